@@ -1,0 +1,52 @@
+// The input program: a buffered byte stream read by lines or by single bytes.
+#ifndef TARVELIN_DRIVER_INPUT_FILE_H_
+#define TARVELIN_DRIVER_INPUT_FILE_H_
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvelin {
+
+// Longest line a single read returns; a longer physical line arrives in pieces.
+constexpr std::size_t kMaxLineRead = 257;
+
+class InputFile {
+ public:
+  // Opens path for reading with no translation; nullptr when it cannot be opened.
+  static std::unique_ptr<InputFile> open(const std::string& path);
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  // Reads bytes up to and including the next line feed, at most max of them, into
+  // line (NUL bytes included). Returns false when nothing could be read: at the end
+  // of the file and after a failed read alike.
+  bool read_line(std::string& line, std::size_t max = kMaxLineRead);
+
+  // The next byte (0 to 255), or -1 at the end of the file or after a failed read.
+  int get_byte() {
+    if (pos_ < len_) return static_cast<unsigned char>(buffer_[pos_++]);
+    return refill() ? static_cast<unsigned char>(buffer_[pos_++]) : -1;
+  }
+
+  // Moves back to the first byte and clears the end and error state.
+  void rewind();
+  void close();
+
+ private:
+  explicit InputFile(std::FILE* file);
+  bool refill();
+
+  std::FILE* file_;
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t len_ = 0;
+  bool at_end_ = false;
+};
+
+}  // namespace tarvelin
+
+#endif  // TARVELIN_DRIVER_INPUT_FILE_H_

@@ -1,0 +1,39 @@
+#include "driver/jobs.h"
+
+#include <array>
+
+#include "lines/add_numbers.h"
+
+namespace tarvelin {
+
+namespace {
+
+void add_job(Run& run) {
+  run.open_output('A');
+  add_line_numbers(run);
+}
+
+[[noreturn]] void not_built(Run& run) { run.abort("This option is not built yet."); }
+
+constexpr std::array<Job, 9> kJobs = {{
+    {'A', add_job},
+    {'D', not_built},
+    {'I', not_built},
+    {'K', not_built},
+    {'L', not_built},
+    {'R', not_built},
+    {'S', not_built},
+    {'V', not_built},
+    {'X', not_built},
+}};
+
+}  // namespace
+
+const Job* find_job(char letter) {
+  for (const Job& job : kJobs) {
+    if (job.letter == letter) return &job;
+  }
+  return nullptr;
+}
+
+}  // namespace tarvelin

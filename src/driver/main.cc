@@ -1,0 +1,8 @@
+// The command-line entry: builds the run from the arguments and returns its status.
+#include "driver/driver.h"
+#include "driver/system_environment.h"
+
+int main(int argc, char** argv) {
+  tarvelin::SystemEnvironment environment;
+  return tarvelin::run_program(std::vector<std::string>(argv, argv + argc), environment);
+}

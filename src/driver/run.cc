@@ -1,0 +1,97 @@
+#include "driver/run.h"
+
+#include <filesystem>
+
+#include "driver/elapsed.h"
+
+namespace tarvelin {
+
+namespace {
+
+bool writes_report(char mode) { return mode == 'K' || mode == 'L' || mode == 'V' || mode == 'X'; }
+
+std::string banner(const char* fmt, const ClockReading& t, const std::string& name) {
+  return format(fmt, kProgramName.data(), kVersion.data(), kVersionDate.data(), t.month, t.day,
+                t.year % 100, t.hours, t.minutes, t.seconds, name.c_str());
+}
+
+}  // namespace
+
+std::string Run::input_banner() const {
+  return banner("%s (v%s %s) run %d/%d/%d %02d:%02d:%02d.  Input File: %s\r\n", start_time,
+                input_name);
+}
+
+void Run::open_input() {
+  std::error_code ec;
+  // Anything but a regular file (a folder, say) would pass for an empty program.
+  if (std::filesystem::is_regular_file(input_path, ec)) input_ = InputFile::open(input_path);
+  if (input_ == nullptr) {
+    console_.out(format("\a\nCan't open '%s' for input.\n", input_name.c_str()));
+    abort("  File may not exist");
+  }
+  console_.err(input_banner());
+}
+
+void Run::open_output(char mode_letter) {
+  output_ = OutputFile::create(output_path);
+  if (output_ == nullptr) {
+    console_.out(format("\a\nCan't open '%s' for output.", output_name.c_str()));
+    abort("  The disk directory is probably full.\n");
+  }
+  if (writes_report(mode_letter)) write_output(input_banner());
+}
+
+void Run::write_output(std::string_view bytes) {
+  if (!output_->write(bytes)) output_failed(output_->error_text());
+}
+
+void Run::output_failed(const std::string& reason) {
+  console_.err("Output file error: " + reason + "\n");
+  abort("Disk probably full - partial file saved.");
+}
+
+void Run::abort(std::string_view message) {
+  console_.out("\a\nError: ");
+  console_.out(message);
+  console_.out("\n  Aborting . . .\a\n");
+  throw RunEnded{1};
+}
+
+void Run::finish(int status) { throw RunEnded{status}; }
+
+void Run::wait_for_enter() {
+  console_.err("\n\tPress RETURN or ENTER when ready. . . ");
+  console_.flush();
+  while (!keys_exhausted_) {
+    int key = environment_.read_key();
+    if (key == '\r') break;
+    if (key < 0) keys_exhausted_ = true;  // no keyboard: this and every later pause end at once
+  }
+  console_.err("\n");
+}
+
+void Run::complete() {
+  if (input_ != nullptr) input_->close();
+  ClockReading end = environment_.now();
+  std::string line = banner("\r\n%s (v%s %s) run %d/%d/%d %02d:%02d:%02d.  Output File:  %s\r\n",
+                            end, output_name);
+  console_.err(line);
+  bool report = writes_report(mode);
+  if (report) write_output(line);
+  Elapsed e = elapsed_time(start_time, end);
+  line = format("\tElapsed time for run was:  %02d:%02d:%02d\r\n", e.hours, e.minutes, e.seconds);
+  if (report) write_output(line);
+  write_output("\x1a");
+  if (!output_->close()) output_failed(output_->error_text());
+  output_.reset();
+  console_.err("All done.");
+  console_.err(line);
+}
+
+void Run::abandon_files() {
+  if (input_ != nullptr) input_->close();
+  if (output_ != nullptr) output_->abandon();
+}
+
+}  // namespace tarvelin

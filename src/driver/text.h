@@ -1,0 +1,49 @@
+// Character classes, case folding and the leading-number parse shared by every job.
+#ifndef TARVELIN_DRIVER_TEXT_H_
+#define TARVELIN_DRIVER_TEXT_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarvelin {
+
+constexpr char kCtrlZ = '\x1a';
+constexpr int kTabWidth = 8;
+
+// Blank, tab, line feed, vertical tab, form feed, carriage return.
+constexpr bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+// The 32 printable ASCII characters that are neither letters nor digits.
+constexpr bool is_punct(char c) { return c >= '!' && c <= '~' && !is_letter(c) && !is_digit(c); }
+// Only a to z change.
+constexpr char to_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// True when the text at pos holds the letters of `upper` in any ASCII case.
+// Exactly upper.size() characters are compared; a text that ends first gives false.
+bool matches_word(std::string_view text, std::size_t pos, std::string_view upper);
+
+// The leading-number parse: whitespace, one optional sign, decimal digits into a
+// signed 32-bit value that wraps silently; no digits give 0.
+struct LeadingNumber {
+  std::int32_t value = 0;
+  std::size_t end = 0;  // position just past what the parse consumed
+  // The low 16 bits, taken as unsigned: a line number.
+  std::uint16_t low16() const { return static_cast<std::uint16_t>(value); }
+};
+LeadingNumber parse_leading_number(std::string_view text, std::size_t pos = 0);
+
+// Position of the first character at or after pos that is not a decimal digit.
+std::size_t skip_digits(std::string_view text, std::size_t pos);
+// Position of the first character at or after pos that is not whitespace.
+std::size_t skip_spaces(std::string_view text, std::size_t pos);
+
+// Appends n in plain decimal: no sign, no blanks, no leading zeros.
+void append_decimal(std::string& out, std::uint32_t n);
+std::string decimal(std::uint32_t n);
+
+}  // namespace tarvelin
+
+#endif  // TARVELIN_DRIVER_TEXT_H_

@@ -1,0 +1,67 @@
+#include "driver/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <climits>
+
+namespace tarvelin {
+namespace {
+
+TEST(LeadingNumber, ParsesSignsWhitespaceAndWraps) {
+  struct Row {
+    const char* name;
+    std::string_view text;
+    std::int32_t value;
+    std::size_t end;
+  } rows[] = {
+      {"plain", "10 PRINT", 10, 2},
+      {"no digits", "PRINT", 0, 0},
+      {"empty", "", 0, 0},
+      {"leading blanks and tab", " \t 20 X", 20, 5},
+      {"plus sign", "+20 X", 20, 3},
+      {"minus sign", "-5 X", -5, 2},
+      {"sign without digits", "-X", 0, 1},
+      {"leading zeros", "0040 PRINT", 40, 4},
+      {"largest int32", "2147483647", 2147483647, 10},
+      {"wraps past int32", "2147483648", INT32_MIN, 10},
+      {"wraps past uint32", "4294967306", 10, 10},
+      {"line end is whitespace", "\r\n7", 7, 3},
+  };
+  for (const Row& row : rows) {
+    LeadingNumber n = parse_leading_number(row.text);
+    EXPECT_EQ(n.value, row.value) << row.name;
+    EXPECT_EQ(n.end, row.end) << row.name;
+  }
+  EXPECT_EQ(parse_leading_number("70000").low16(), 4464);
+  EXPECT_EQ(parse_leading_number("-5").low16(), 65531);
+  EXPECT_EQ(parse_leading_number("65536").low16(), 0);
+}
+
+TEST(CharacterClasses, FollowTheAsciiSets) {
+  for (int c = 0; c < 256; ++c) {
+    char ch = static_cast<char>(c);
+    bool space = c == 32 || (c >= 9 && c <= 13);
+    EXPECT_EQ(is_space(ch), space) << c;
+    bool punct = c >= 33 && c <= 126 && !std::isalnum(c);
+    EXPECT_EQ(is_punct(ch), punct) << c;
+    EXPECT_EQ(to_upper(ch), c >= 'a' && c <= 'z' ? c - 32 : ch) << c;
+  }
+}
+
+TEST(MatchesWord, ComparesExactlyTheKeywordLetters) {
+  EXPECT_TRUE(matches_word("goto 10", 0, "GOTO"));
+  EXPECT_TRUE(matches_word("x GoSuB", 2, "GOSUB"));
+  EXPECT_FALSE(matches_word("GOT", 0, "GOTO"));
+  EXPECT_FALSE(matches_word("GO", 5, "GO"));
+  EXPECT_TRUE(matches_word("THEM", 0, "THE"));
+}
+
+TEST(Decimal, WritesPlainDigits) {
+  EXPECT_EQ(decimal(0), "0");
+  EXPECT_EQ(decimal(65535), "65535");
+  EXPECT_EQ(decimal(4294967295u), "4294967295");
+}
+
+}  // namespace
+}  // namespace tarvelin

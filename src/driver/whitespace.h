@@ -1,0 +1,28 @@
+// The whitespace routines every job uses: tabs to blanks, blanks to tabs, trimming.
+#ifndef TARVELIN_DRIVER_WHITESPACE_H_
+#define TARVELIN_DRIVER_WHITESPACE_H_
+
+#include <string>
+#include <string_view>
+
+#include "driver/text.h"
+
+namespace tarvelin {
+
+// Copies source into target (which is cleared first), turning runs of blanks
+// that end on a tab stop into tabs everywhere outside double-quoted text. A
+// single blank just before a stop stays a blank; a double quote anywhere flips
+// the quoted state for the rest of the text. Target is never longer than source.
+void entab_line(std::string_view source, std::string& target, int width = kTabWidth);
+
+// Copies source into target (which is cleared first), replacing each tab by
+// blanks up to the next tab stop. Columns count from 1; every other byte takes
+// one column.
+void detab_line(std::string_view source, std::string& target, int width = kTabWidth);
+
+// The text without the whitespace at its end (line end included).
+std::string_view trim_right(std::string_view text);
+
+}  // namespace tarvelin
+
+#endif  // TARVELIN_DRIVER_WHITESPACE_H_

@@ -1,0 +1,33 @@
+// The /a job: every line gets a line number; numbered lines keep theirs.
+#ifndef TARVELIN_LINES_ADD_NUMBERS_H_
+#define TARVELIN_LINES_ADD_NUMBERS_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "driver/run.h"
+
+namespace tarvelin {
+
+// Numbers lines one after another. A numbered line keeps its number and the
+// count goes on from it; every other line gets one more than the line before.
+class LineNumberer {
+ public:
+  // Rebuilds one input line into written: the number, the line's own
+  // indentation, the statement without trailing whitespace (a lone apostrophe
+  // when there is none), CR LF, with blanks that reach a tab stop as tabs.
+  void number(std::string_view line, std::string& written);
+
+ private:
+  std::int32_t line_counter_ = 0;
+  std::string expanded_;
+  std::string rebuilt_;
+};
+
+// The /a pass over the open input into the open output.
+void add_line_numbers(Run& run);
+
+}  // namespace tarvelin
+
+#endif  // TARVELIN_LINES_ADD_NUMBERS_H_
