@@ -20,11 +20,19 @@ class Console {
 
   void out(std::string_view bytes) { write(Stream::out, bytes); }
   void err(std::string_view bytes) { write(Stream::err, bytes); }
-  // One progress star on the error stream.
-  void star() { write(Stream::err, "*"); }
+  // One progress star on the error stream; written once per line read, so the
+  // usual case stays inline.
+  void star() {
+    if (pending_stream_ == Stream::err && pending_.size() + 1 < kFlushAt) {
+      pending_.push_back('*');
+    } else {
+      write(Stream::err, "*");
+    }
+  }
   void flush();
 
  private:
+  static constexpr std::size_t kFlushAt = 1 << 14;
   void write(Stream stream, std::string_view bytes);
 
   Environment& environment_;

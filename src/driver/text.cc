@@ -38,12 +38,12 @@ std::size_t skip_spaces(std::string_view text, std::size_t pos) {
 
 void append_decimal(std::string& out, std::uint32_t n) {
   char digits[10];
-  int count = 0;
+  std::size_t first = sizeof digits;
   do {
-    digits[count++] = static_cast<char>('0' + n % 10);
+    digits[--first] = static_cast<char>('0' + n % 10);
     n /= 10;
   } while (n != 0);
-  while (count > 0) out.push_back(digits[--count]);
+  out.append(digits + first, sizeof digits - first);
 }
 
 std::string decimal(std::uint32_t n) {
