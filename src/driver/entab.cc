@@ -1,43 +1,90 @@
+#include <cstdint>
+#include <cstring>
+
 #include "driver/whitespace.h"
 
 namespace tarvelin {
 
-// Writes through a raw pointer into a target sized to the source (the result
-// is never longer), and finds a blank's column from the position of the next
-// tab stop rather than by division: a per-byte push_back or a division per
-// blank would cost more than the conversion itself.
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighs = 0x8080808080808080u;
+constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7Fu;
+
+// The high bit of every byte of word that equals c, and no other bit.
+std::uint64_t bytes_equal(std::uint64_t word, char c) {
+  std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  return ~(((x & kLows) + kLows) | x) & kHighs;
+}
+
+}  // namespace
+
+// Only tabs, and runs of blanks outside quotes that are longer than one blank
+// or end in a tab, can come out different from the way they went in: a single
+// blank stays a blank whether or not it reaches a stop. So eight bytes at a
+// time are copied whole when they hold no tab, no quote and no such run, and
+// only the rest goes byte by byte through the column count. The output is
+// written through a pointer into a target sized to the source, since it is
+// never longer.
 void entab_line(std::string_view source, std::string& target, int width) {
   if (target.size() < source.size()) target.resize(source.size());
-  char* const first = target.data();
-  char* out = first;
+  const char* const in = source.data();
   const std::size_t size = source.size();
   const auto cell = static_cast<std::size_t>(width);
-  std::size_t stop = cell - 1;  // index of the last column of the current tab cell
-  std::size_t held = 0;         // blanks held back, waiting to see whether they reach a stop
+  char* const first = target.data();
+  char* out = first;
+  std::size_t origin = 0;  // where the current run of tab cells begins (after the last tab)
   bool quoted = false;
-  for (std::size_t i = 0; i < size; ++i) {
-    char c = source[i];
-    if (c == ' ' && !quoted) {
-      while (stop < i) stop += cell;
-      if (i == stop) {
+  std::size_t i = 0;
+  while (i < size) {
+    if (size - i >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, in + i, 8);
+      bool plain = (bytes_equal(word, '\t') | bytes_equal(word, '"')) == 0;
+      if (plain && !quoted) {
+        std::uint64_t blanks = bytes_equal(word, ' ');
+        bool run_across = in[i + 7] == ' ' && size - i > 8 && (in[i + 8] == ' ' || in[i + 8] == '\t');
+        plain = (blanks & (blanks << 8)) == 0 && !run_across;
+      }
+      if (plain) {
+        std::memcpy(out, in + i, 8);
+        out += 8;
+        i += 8;
+        continue;
+      }
+    }
+    char c = in[i];
+    char next = i + 1 < size ? in[i + 1] : '\0';
+    bool run = c == '\t' || (c == ' ' && !quoted && (next == ' ' || next == '\t'));
+    if (!run) {
+      if (c == '"') quoted = !quoted;
+      *out++ = c;
+      ++i;
+      continue;
+    }
+    std::size_t column = (i - origin) % cell;  // of in[i] within its cell, from 0
+    std::size_t held = 0;  // blanks held back, waiting to see whether they reach a stop
+    for (; i < size; ++i) {
+      c = in[i];
+      if (c == '\t') {
+        *out++ = '\t';  // the tab reaches the same stop without the held blanks
+        held = 0;
+        origin = i + 1;
+        column = 0;
+        continue;
+      }
+      if (c != ' ' || quoted) break;
+      if (column + 1 == cell) {
         *out++ = held > 0 ? '\t' : ' ';
         held = 0;
+        column = 0;
       } else {
         ++held;
+        ++column;
       }
-      continue;
     }
-    if (c == '\t') {
-      *out++ = '\t';  // the tab reaches the same stop without the held blanks
-      held = 0;
-      stop = i + cell;
-      continue;
-    }
-    if (c == '"') quoted = !quoted;
     for (; held > 0; --held) *out++ = ' ';
-    *out++ = c;
   }
-  for (; held > 0; --held) *out++ = ' ';
   target.resize(static_cast<std::size_t>(out - first));
 }
 

@@ -105,14 +105,17 @@ std::string reference_detab(std::string_view source, int width) {
 
 TEST(EntabDetab, AgreeWithThePlainLoopsOnRandomText) {
   std::mt19937 random(1988);
-  const char alphabet[] = {' ', ' ', ' ', ' ', '\t', '"', 'A', '1', '\r', '\n', '\0', ':'};
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 1);
+  // Blank-heavy text, and text like a program's, with long stretches of plain bytes.
+  const std::string_view alphabets[] = {std::string_view(" \t\"A1\r\n\0:   ", 12),
+                                        "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789   \"\t"};
   std::uniform_int_distribution<std::size_t> length(0, 300);
   std::string source, entabbed, detabbed;
   for (int i = 0; i < 20000; ++i) {
+    std::string_view alphabet = alphabets[i % 2];
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     source.clear();
     for (std::size_t n = length(random); n > 0; --n) source.push_back(alphabet[pick(random)]);
-    for (int width : {8, 1, 3}) {
+    for (int width : {8, 1, 3, 12}) {
       entab_line(source, entabbed, width);
       detab_line(source, detabbed, width);
       ASSERT_EQ(entabbed, reference_entab(source, width)) << "entab width " << width << " of [" << source << "]";
