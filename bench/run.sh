@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the tool in Release in its own folder, writes the benchmark programs
-# there, and times every job against the baseline (bench/measure.py).
+# there, times every job against the baseline (bench/measure.py), then /r
+# against PC-BASIC's RENUM when PC-BASIC is installed (bench/pcbasic_renum.py).
 #
 #   bench/run.sh [--rounds N] [--jobs ADIRSKVXL] [--inputs NAME,...]
 #
 # Environment: BENCH_BUILD (default build-bench), BENCH_SEED (default 1988),
-# CXX (the compiler, default c++).
+# BENCH_PCBASIC=0 to leave out the RENUM comparison, CXX (default c++).
+# Exits with 1 when a target is missed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +29,14 @@ if [ ! -f "$stamp" ]; then
   touch "$stamp"
 fi
 
-exec python3 bench/measure.py --tool "$build/tarvelin" --baseline "$build/baseline" \
-  --runner "$build/rusage_run" \
-  --data "$data" --work "$work" "$@"
+status=0
+python3 bench/measure.py --tool "$build/tarvelin" --baseline "$build/baseline" \
+  --runner "$build/rusage_run" --data "$data" --work "$work" "$@" || status=$?
+
+if [ "${BENCH_PCBASIC:-1}" != 0 ]; then
+  echo
+  echo "/r against PC-BASIC's RENUM"
+  python3 bench/pcbasic_renum.py --tool "$build/tarvelin" --program "$data/numbered-10k.bas" \
+    --work "$build/pcbasic-work" || status=$?
+fi
+exit $status
