@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "indent/indent_writer.h"
 #include "lines/add_numbers.h"
 
 namespace tarvelin {
@@ -13,12 +14,17 @@ void add_job(Run& run) {
   add_line_numbers(run);
 }
 
+void indent_job(Run& run) {
+  run.open_output('I');
+  indent_lines(run, run.parameters.indent_spaces, run.parameters.x_option);
+}
+
 [[noreturn]] void not_built(Run& run) { run.abort("This option is not built yet."); }
 
 constexpr std::array<Job, 9> kJobs = {{
     {'A', add_job},
     {'D', not_built},
-    {'I', not_built},
+    {'I', indent_job},
     {'K', not_built},
     {'L', not_built},
     {'R', not_built},
