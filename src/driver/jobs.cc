@@ -3,6 +3,8 @@
 #include <array>
 
 #include "lines/add_numbers.h"
+#include "lines/delete_numbers.h"
+#include "lines/label_scan.h"
 
 namespace tarvelin {
 
@@ -13,11 +15,17 @@ void add_job(Run& run) {
   add_line_numbers(run);
 }
 
+void delete_job(Run& run) {
+  LabelSet labels = make_scanned_label_set(run);
+  run.open_output('D');
+  delete_line_numbers(run, labels);
+}
+
 [[noreturn]] void not_built(Run& run) { run.abort("This option is not built yet."); }
 
 constexpr std::array<Job, 9> kJobs = {{
     {'A', add_job},
-    {'D', not_built},
+    {'D', delete_job},
     {'I', not_built},
     {'K', not_built},
     {'L', not_built},
