@@ -5,6 +5,7 @@
 #include "lines/add_numbers.h"
 #include "lines/delete_numbers.h"
 #include "lines/label_scan.h"
+#include "lines/strip_remarks.h"
 
 namespace tarvelin {
 
@@ -21,6 +22,11 @@ void delete_job(Run& run) {
   delete_line_numbers(run, labels);
 }
 
+void strip_job(Run& run) {
+  run.open_output('S');
+  strip_remarks(run);
+}
+
 [[noreturn]] void not_built(Run& run) { run.abort("This option is not built yet."); }
 
 constexpr std::array<Job, 9> kJobs = {{
@@ -30,7 +36,7 @@ constexpr std::array<Job, 9> kJobs = {{
     {'K', not_built},
     {'L', not_built},
     {'R', not_built},
-    {'S', not_built},
+    {'S', strip_job},
     {'V', not_built},
     {'X', not_built},
 }};
