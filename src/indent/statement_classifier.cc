@@ -1,5 +1,8 @@
 #include "indent/statement_classifier.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "driver/text.h"
 
 namespace tarvelin {
@@ -76,6 +79,16 @@ class Scan {
     return p;
   }
 
+  // True when an equals sign stands between p and end, outside literals.
+  bool has_equals_sign(std::size_t p, std::size_t end) const {
+    while (p < end) {
+      char c = text_[p];
+      if (c == '=') return true;
+      p = c == '"' ? literal_end(p + 1) : p + 1;
+    }
+    return false;
+  }
+
   // REM starts a remark only as a word of its own.
   bool remark_word_at(std::size_t k) const {
     bool before = k == 0 ? !follows_number_ : is_space(text_[k - 1]) || is_punct(text_[k - 1]);
@@ -124,8 +137,11 @@ class Scan {
     if (word_at(k, "DEF")) {
       std::size_t p = k + 3;
       if (!space_at(p)) return p;
-      if (word_at(skip_spaces(text_, p), "FN")) depth_ += 1;
-      return statement_end(p);
+      std::size_t end = statement_end(p);
+      // DEF FNA(X) = X * 2 is a whole function on its own; without the equals
+      // sign the function's lines follow, up to END DEF.
+      if (word_at(skip_spaces(text_, p), "FN") && !has_equals_sign(p, end)) depth_ += 1;
+      return end;
     }
     return k + 1;
   }
@@ -302,7 +318,12 @@ std::int16_t classify_statement(std::string_view text, std::int16_t& indent_leve
                                 bool follows_number) {
   Scan scan(text, x_option, follows_number);
   scan.run();
-  indent_level = static_cast<std::int16_t>(indent_level + scan.depth_change());
+  // Past the 16-bit range the depth stays at its limit: a wrap would turn a
+  // long run of closers into the deepest indentation.
+  int level = indent_level + scan.depth_change();
+  indent_level = static_cast<std::int16_t>(
+      std::clamp(level, int{std::numeric_limits<std::int16_t>::min()},
+                 int{std::numeric_limits<std::int16_t>::max()}));
   return static_cast<std::int16_t>(scan.line_offset());
 }
 

@@ -70,7 +70,10 @@ const Row kRows[] = {
     {"END SUB", "END SUB\r\n", -1, -1, -1, -1},
     {"FUNCTION", "FUNCTION F% (X)\r\n", 1, 0, 1, 0},
     {"END FUNCTION", "end function\r\n", -1, -1, -1, -1},
-    {"DEF FN", "DEF FNA(X) = X * 2\r\n", 1, 0, 1, 0},
+    {"DEF FN on one line", "DEF FNA(X) = X * 2\r\n", 0, 0, 0, 0},
+    {"DEF FN with lines to follow", "DEF FNArea (W, H) STATIC\r\n", 1, 0, 1, 0},
+    {"DEF FN with an equals sign in a remark", "DEF FNB ' = later\r\n", 1, 0, 1, 0},
+    {"END DEF", "END DEF\r\n", -1, -1, -1, -1},
     {"DEF SEG", "DEF SEG = 0\r\n", 0, 0, 0, 0},
     {"DEFINT", "DEFINT A-Z\r\n", 0, 0, 0, 0},
     {"TYPE with a name", "TYPE Point\r\n", 1, 0, 1, 0},
@@ -150,6 +153,16 @@ TEST(ClassifyStatement, DepthCarriesAndGoesBelowZero) {
   level = 7;
   EXPECT_EQ(classify_statement("PRINT 1\r\n", level, true), 0);
   EXPECT_EQ(level, 7);
+}
+
+// A long run of closers must not wrap round into the deepest indentation.
+TEST(ClassifyStatement, DepthStopsAtTheEndsOfItsRange) {
+  std::int16_t level = -32767;
+  classify_statement("NEXT J, I\r\n", level, false);
+  EXPECT_EQ(level, -32768);
+  level = 32766;
+  classify_statement("SELECT CASE X\r\n", level, true);
+  EXPECT_EQ(level, 32767);
 }
 
 }  // namespace

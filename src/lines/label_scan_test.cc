@@ -75,7 +75,8 @@ TEST(ScanLabelLine, MarksTheNumbersAfterReferenceKeywords) {
 // The pass reads past a Ctrl-Z line to the end, joins the pieces of an
 // over-long line, and leaves the input at its first line.
 TEST(ScanLabels, ScansEveryLineAndRewinds) {
-  std::string long_line = "10 PRINT \"" + std::string(240, 'x') + "\": GOTO 40\r\n";  // the first read ends at GOTO
+  std::string long_line =
+      "10 PRINT \"" + std::string(240, 'x') + "\": GOTO 40\r\n";  // the first read ends at GOTO
   testing::ScratchDir dir;
   dir.write("IN.BAS", "10 GOTO 30\r\n" + long_line + "\x1a\r\n20 GOSUB 50\r\n30 RUN 60");
   testing::FakeEnvironment env;

@@ -74,7 +74,8 @@ TEST(RemarkStripper, CutsRemarksAndRebuildsTheLine) {
 TEST(RemarkStripper, SetsInByTheLastNumberSeen) {
   RemarkStripper stripper;
   std::string written;
-  for (std::string_view line : {"10 A\r\n", "12345 B\r\n", "0 C\r\n"}) stripper.strip(line, written);
+  for (std::string_view line : {"10 A\r\n", "12345 B\r\n", "0 C\r\n"})
+    stripper.strip(line, written);
   stripper.strip("D\r\n", written);  // line 0 leaves the last number as it was
   EXPECT_EQ(written, "     D\r\n");
 }

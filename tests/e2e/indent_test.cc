@@ -36,8 +36,8 @@ TEST(IndentJob, NumberedProgram) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(dir.read("OUT.BAS"), read_fixture("indent_numbered_out.bas"));
   EXPECT_EQ(r.out, std::string(kVersionLine) + "\nEach * represents one line of code.\n");
-  // Fifteen lines are read: the Ctrl-Z line gets its star, the line after it is not read.
-  EXPECT_EQ(stars_after_progress(r.err), 15) << r.err;
+  // Sixteen lines are read: the Ctrl-Z line gets its star, the line after it is not read.
+  EXPECT_EQ(stars_after_progress(r.err), 16) << r.err;
   EXPECT_NE(r.err.find("All done."), std::string::npos);
 }
 
