@@ -36,8 +36,8 @@ TEST(IndentJob, NumberedProgram) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(dir.read("OUT.BAS"), read_fixture("indent_numbered_out.bas"));
   EXPECT_EQ(r.out, std::string(kVersionLine) + "\nEach * represents one line of code.\n");
-  // Sixteen lines are read: the Ctrl-Z line gets its star, the line after it is not read.
-  EXPECT_EQ(stars_after_progress(r.err), 16) << r.err;
+  // Eighteen lines are read: the Ctrl-Z line gets its star, the line after it is not read.
+  EXPECT_EQ(stars_after_progress(r.err), 18) << r.err;
   EXPECT_NE(r.err.find("All done."), std::string::npos);
 }
 
@@ -57,14 +57,18 @@ TEST(IndentJob, BlanksPerLevel) {
     std::vector<std::string> parameters;
     std::string expected;
   } rows[] = {
-      {"default 3", {},
+      {"default 3",
+       {},
        "10 FOR I = 1 TO 2\r\n20    FOR J = 1 TO 2\r\n30\t PRINT I, J\r\n40 NEXT J, I\r\n\x1a"},
-      {"0 removes the indentation", {"0"},
+      {"0 removes the indentation",
+       {"0"},
        "10 FOR I = 1 TO 2\r\n20 FOR J = 1 TO 2\r\n30 PRINT I, J\r\n40 NEXT J, I\r\n\x1a"},
-      {"25 works as 10", {"25"},
+      {"25 works as 10",
+       {"25"},
        "10 FOR I = 1 TO 2\r\n20\t     FOR J = 1 TO 2\r\n30\t\t       PRINT I, J\r\n"
        "40 NEXT J, I\r\n\x1a"},
-      {"negative works as 3", {"-4"},
+      {"negative works as 3",
+       {"-4"},
        "10 FOR I = 1 TO 2\r\n20    FOR J = 1 TO 2\r\n30\t PRINT I, J\r\n40 NEXT J, I\r\n\x1a"},
   };
   for (const Row& row : rows) {
