@@ -33,6 +33,7 @@ TEST(ScanLabelLine, MarksTheNumbersAfterReferenceKeywords) {
       {"list ends at a token that is no number", "120 ON K GOTO 10,20 : PRINT 30\r\n", {10, 20}},
       {"list split on blanks, colons and tabs", "ON K GOTO 1 2:3\t4,,5 X 6", {1, 2, 3, 4, 5}},
       {"list token read up to its first non-digit", "ON K GOTO 7A,8\r\n", {7, 8}},
+      {"a GOSUB inside a GOTO list", "ON K GOTO 1 2GOSUB\v3 4", {1, 2, 3, 4}},
       {"list after a tab", "ON K GOTO\t9,11", {9, 11}},
       {"a list that does not start with a number", "ON K GOTO X,20", {}},
       {"the token after the list is scanned", "ON K GOTO 10,20,GOTO 30", {10, 20, 30}},

@@ -119,13 +119,13 @@ bool next_reference_site(std::string_view line, std::size_t pos, ReferenceSite& 
         continue;
       case After::erl_run: {
         std::size_t at = erl_operator_end(line, k + keyword->word.size());
-        site = {at, at, false};
+        site = {k, at, at, false};
         return true;
       }
       case After::number:
       case After::list: {
         std::size_t at = number_position(line, k, *keyword);
-        site = {at, at, keyword->after == After::list};
+        site = {k, at, at, keyword->after == After::list};
         return true;
       }
     }
