@@ -1,7 +1,6 @@
 #include "driver/output_file.h"
 
-#include <cerrno>
-#include <cstring>
+#include "driver/platform.h"
 
 namespace tarvelin {
 
@@ -20,13 +19,11 @@ OutputFile::OutputFile(std::FILE* file) : file_(file) { buffer_.reserve(kBufferS
 
 OutputFile::~OutputFile() { abandon(); }
 
-void OutputFile::note_error() {
-  error_text_ = errno != 0 ? std::strerror(errno) : "write error";
-}
+void OutputFile::note_error() { error_text_ = system_error_text(); }
 
 bool OutputFile::put(const char* data, std::size_t size) {
   if (file_ == nullptr) return false;
-  errno = 0;
+  reset_system_error();
   if (std::fwrite(data, 1, size, file_) == size && !std::ferror(file_)) return true;
   note_error();
   std::clearerr(file_);
@@ -50,11 +47,11 @@ bool OutputFile::close() {
   if (file_ == nullptr) return false;
   bool flushed = flush_buffer();
   if (flushed) {
-    errno = 0;
-    flushed = std::fflush(file_) == 0;
+    reset_system_error();
+    flushed = std::fflush(file_) == 0 && !std::ferror(file_);
     if (!flushed) note_error();
   }
-  errno = 0;
+  reset_system_error();
   bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   if (flushed && !closed) note_error();
