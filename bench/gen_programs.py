@@ -56,6 +56,11 @@ class Words:
     def string(self):
         return '"' + self.rng.choice(STRING_BITS) + '"'
 
+    def plain_string(self):
+        # No colon: the indenter takes a colon in a literal on an ELSEIF or CASE
+        # line for the end of the statement, and the depth would drift.
+        return '"' + self.rng.choice([s for s in STRING_BITS if ":" not in s]) + '"'
+
     def number(self):
         r = self.rng
         k = r.random()
@@ -88,7 +93,7 @@ class Words:
         if k < 0.6:
             return "%s %s %s" % (name(), r.choice(("=", "<", ">", "<>", "<=", ">=")), self.number())
         if k < 0.8:
-            return "%s = %s" % (self.svar(), self.string())
+            return "%s = %s" % (self.svar(), self.plain_string())
         return "%s > %s AND %s < %s" % (name(), self.number(), name(), self.number())
 
     def remark(self):

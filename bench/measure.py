@@ -95,18 +95,29 @@ def job_argv(tool, job, path, out, r_params):
 
 
 def measure(args):
+    """Runs job by job; within a job the rounds go over every input in turn, so
+    that a change in the machine's load falls on the small and the large input
+    of a scaling pair alike."""
     results = {}  # (input, job) -> Result, or a string saying why there is none
     wanted_inputs = set(args.inputs.split(",")) if args.inputs else None
     console = os.path.join(args.work, "console.txt")
-    for name, jobs, r_params in INPUTS:
-        if wanted_inputs and name not in wanted_inputs:
+    out = os.path.join(args.work, "job.out")
+    base_out = os.path.join(args.work, "baseline.out")
+
+    def fresh(path):
+        # An output that exists would be emptied inside the timed run.
+        if os.path.exists(path):
+            os.remove(path)
+        return path
+
+    for job in LINE_JOBS + XREF_JOBS:
+        if job not in args.jobs:
             continue
-        path = os.path.join(args.data, name)
-        base_out = os.path.join(args.work, "baseline.out")
-        for job in jobs:
-            if job not in args.jobs:
+        runs = []  # (input name, job argv, baseline argv)
+        for name, jobs, r_params in INPUTS:
+            if job not in jobs or (wanted_inputs and name not in wanted_inputs):
                 continue
-            out = os.path.join(args.work, "job.out")
+            path = os.path.join(args.data, name)
             argv = job_argv(args.tool, job, path, out, r_params)
             first = run_once(argv, console)  # also warms the file cache
             if first.status != 0:
@@ -114,16 +125,20 @@ def measure(args):
                 results[(name, job)] = "not built yet" if "not built yet" in message else message
                 print("%-20s /%s  %s" % (name, job, results[(name, job)]), file=sys.stderr)
                 continue
-            run_once([args.baseline, path, base_out], console)
-            job_samples, base_samples = [], []
-            for _ in range(args.rounds):
-                job_samples.append(run_once(argv, console))
-                base_samples.append(run_once([args.baseline, path, base_out], console))
+            runs.append((name, argv, [args.baseline, path, base_out]))
+        samples = {name: ([], []) for name, _, _ in runs}
+        for _ in range(args.rounds):
+            for name, argv, base_argv in runs:
+                fresh(out)
+                samples[name][0].append(run_once(argv, console))
+                fresh(base_out)
+                samples[name][1].append(run_once(base_argv, console))
+        for name, _, _ in runs:
+            job_samples, base_samples = samples[name]
             if any(s.status != 0 for s in job_samples + base_samples):
                 results[(name, job)] = "failed during timing"
                 continue
-            results[(name, job)] = Result(job_samples, base_samples)
-            r = results[(name, job)]
+            results[(name, job)] = r = Result(job_samples, base_samples)
             print("%-20s /%s  %8.1f ms  (baseline %.1f ms)" % (name, job, r.wall * 1e3, r.base_wall * 1e3),
                   file=sys.stderr)
     return results
@@ -138,7 +153,10 @@ def print_report(results, rounds):
         "input", "job", "wall", "cpu", "base wall", "base cpu", "x wall", "x cpu", "peak KiB")
     print(head)
     print("-" * len(head))
-    for (name, job), r in results.items():
+    order = [n for n, _, _ in INPUTS]
+    jobs_order = LINE_JOBS + XREF_JOBS
+    ordered = sorted(results.items(), key=lambda kv: (order.index(kv[0][0]), jobs_order.index(kv[0][1])))
+    for (name, job), r in ordered:
         if isinstance(r, str):
             print("%-20s /%-2s %s" % (name, job, r))
             continue
