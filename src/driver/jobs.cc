@@ -7,6 +7,7 @@
 #include "lines/delete_numbers.h"
 #include "lines/label_scan.h"
 #include "lines/strip_remarks.h"
+#include "renumber/renumber_plan.h"
 
 namespace tarvelin {
 
@@ -28,6 +29,9 @@ void delete_job(Run& run) {
   delete_line_numbers(run, labels);
 }
 
+// Pass 1 goes on to the rewrite, which creates the output once every check has passed.
+void renumber_job(Run& run) { build_translate_table(run, run.parameters); }
+
 void strip_job(Run& run) {
   run.open_output('S');
   strip_remarks(run);
@@ -41,7 +45,7 @@ constexpr std::array<Job, 9> kJobs = {{
     {'I', indent_job},
     {'K', not_built},
     {'L', not_built},
-    {'R', not_built},
+    {'R', renumber_job},
     {'S', strip_job},
     {'V', not_built},
     {'X', not_built},
