@@ -61,12 +61,14 @@ int SystemEnvironment::read_key() {
   auto old_int = std::signal(SIGINT, restore_terminal_and_reraise);
   auto old_term = std::signal(SIGTERM, restore_terminal_and_reraise);
   auto old_hup = std::signal(SIGHUP, restore_terminal_and_reraise);
+  auto old_quit = std::signal(SIGQUIT, restore_terminal_and_reraise);
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   int key = read_byte();
   tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
   std::signal(SIGINT, old_int);
   std::signal(SIGTERM, old_term);
   std::signal(SIGHUP, old_hup);
+  std::signal(SIGQUIT, old_quit);
   return key;
 }
 
