@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -199,6 +201,18 @@ TEST(Files, AcceptsLongNamesAndPaths) {
                            "PROGRAMS/NUMBERED_COPY_OF_THE_LONG_PROGRAM.BAS"),
              "long names");
   EXPECT_EQ(dir.read("programs/numbered_copy_of_the_long_program.bas"), kAdded);
+}
+
+// With the standard streams closed, the files opened would take their numbers
+// and console text would land in the output.
+TEST(Files, ClosedStandardStreamsNeverReachTheOutput) {
+  Folder dir;
+  std::string command = "cd '" + dir.path() + "' && exec '" TARVELIN_EXE
+                        "' /a IN.BAS OUT.BAS <&- >&- 2>&-";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(dir.read("OUT.BAS"), kAdded);
 }
 
 TEST(Files, AnInputThatCannotBeOpenedEndsTheRunBeforeAnyOutput) {
