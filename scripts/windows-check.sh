@@ -11,8 +11,7 @@ linux_build=${TARVELIN_LINUX_BUILD:-build}
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 echo "== cross-build build-windows/tarvelin.exe"
-cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DTARVELIN_TESTS=OFF
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTARVELIN_TESTS=OFF
 cmake --build build-windows
 
 echo "== the test binary ($linux_build/tarvelin_tests)"

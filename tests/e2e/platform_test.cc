@@ -57,7 +57,8 @@ TEST(PlatformEndToEnd, FilesAndStreamsPassEveryByteUntranslated) {
 // Standard input that is a file or a pipe is read byte by byte: a carriage
 // return ends a pause, other bytes (Ctrl-Z too) are skipped, and the end of
 // the input ends this pause and every later one, so the help never waits for
-// a keyboard that is not there.
+// a keyboard that is not there. A one-letter file beside it leaves the "?"
+// the help's own word, not a pattern for that file's name.
 TEST(PlatformEndToEnd, PausesReadPipedKeysAndNeverHang) {
   struct Case {
     const char* name;
@@ -79,6 +80,7 @@ TEST(PlatformEndToEnd, PausesReadPipedKeysAndNeverHang) {
   help += kPause + std::string(kUsageScreen) + std::string(kTrademarkNotice);
   for (const Case& row : cases) {
     ScratchDir dir;
+    dir.write("X", "");
     ToolResult r = dir.run({"?"}, row.keys);
     EXPECT_EQ(r.status, 0) << row.name;
     EXPECT_EQ(r.out, kVersionLine) << row.name;
