@@ -5,6 +5,7 @@
 #include "lines/add_numbers.h"
 #include "lines/delete_numbers.h"
 #include "lines/label_scan.h"
+#include "xref/cross_reference.h"
 
 namespace tarvelin {
 
@@ -21,18 +22,27 @@ void delete_job(Run& run) {
   delete_line_numbers(run, labels);
 }
 
+void keyword_xref_job(Run& run) { cross_reference(run, 'K', nullptr); }
+void variable_xref_job(Run& run) { cross_reference(run, 'V', nullptr); }
+void name_xref_job(Run& run) { cross_reference(run, 'X', nullptr); }
+
+void label_xref_job(Run& run) {
+  LabelSet labels = make_scanned_label_set(run);
+  cross_reference(run, 'L', &labels);
+}
+
 [[noreturn]] void not_built(Run& run) { run.abort("This option is not built yet."); }
 
 constexpr std::array<Job, 9> kJobs = {{
     {'A', add_job},
     {'D', delete_job},
     {'I', not_built},
-    {'K', not_built},
-    {'L', not_built},
+    {'K', keyword_xref_job},
+    {'L', label_xref_job},
     {'R', not_built},
     {'S', not_built},
-    {'V', not_built},
-    {'X', not_built},
+    {'V', variable_xref_job},
+    {'X', name_xref_job},
 }};
 
 }  // namespace
