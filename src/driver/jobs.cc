@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "indent/indent_writer.h"
 #include "lines/add_numbers.h"
 #include "lines/delete_numbers.h"
 #include "lines/label_scan.h"
+#include "lines/strip_remarks.h"
 #include "xref/cross_reference.h"
 
 namespace tarvelin {
@@ -16,10 +18,20 @@ void add_job(Run& run) {
   add_line_numbers(run);
 }
 
+void indent_job(Run& run) {
+  run.open_output('I');
+  indent_lines(run, run.parameters.indent_spaces, run.parameters.x_option);
+}
+
 void delete_job(Run& run) {
   LabelSet labels = make_scanned_label_set(run);
   run.open_output('D');
   delete_line_numbers(run, labels);
+}
+
+void strip_job(Run& run) {
+  run.open_output('S');
+  strip_remarks(run);
 }
 
 void keyword_xref_job(Run& run) { cross_reference(run, 'K', nullptr); }
@@ -36,11 +48,11 @@ void label_xref_job(Run& run) {
 constexpr std::array<Job, 9> kJobs = {{
     {'A', add_job},
     {'D', delete_job},
-    {'I', not_built},
+    {'I', indent_job},
     {'K', keyword_xref_job},
     {'L', label_xref_job},
     {'R', not_built},
-    {'S', not_built},
+    {'S', strip_job},
     {'V', variable_xref_job},
     {'X', name_xref_job},
 }};

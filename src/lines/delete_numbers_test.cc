@@ -14,7 +14,8 @@ LabelSet labels_of(std::initializer_list<int> numbers) {
   return std::move(*set);
 }
 
-std::vector<std::string> rebuilt(const LabelSet& labels, std::initializer_list<std::string_view> lines) {
+std::vector<std::string> rebuilt(const LabelSet& labels,
+                                 std::initializer_list<std::string_view> lines) {
   NumberDeleter deleter(labels);
   std::vector<std::string> out;
   std::string written;

@@ -25,30 +25,44 @@ std::size_t skip_token(std::string_view line, std::size_t pos) {
   return pos;
 }
 
+// The tokens that a full list walk has marked: [from, to), up to the token
+// that ended it.
+struct ListCover {
+  std::size_t from = 0;
+  std::size_t to = 0;
+};
+
 // The numbers after GOTO or GOSUB: the first one after the whitespace, then
 // every token that begins with a digit, up to the first one that does not.
 // Tokens are split on the separators only, so a line end stays with the last.
-void mark_list(std::string_view line, std::size_t pos, LabelSet& set) {
+// A keyword inside the tokens of an earlier walk has the rest of its list in
+// common with that walk, so only its first number is read; this keeps the scan
+// linear on a line such as "GOTO 1 1GOTO 1 1GOTO ...".
+void mark_list(std::string_view line, std::size_t keyword, std::size_t pos, ListCover& cover,
+               LabelSet& set) {
   std::size_t s = skip_spaces(line, pos);
   mark_number_at(line, s, set);
-  std::size_t token = skip_separators(line, s);
-  if (token == line.size() || !is_digit(line[token])) return;
+  if (keyword >= cover.from && keyword < cover.to) return;
+  std::size_t first = skip_separators(line, s);
+  if (first == line.size() || !is_digit(line[first])) return;
   // The first token is the number just read.
-  for (token = skip_separators(line, skip_token(line, token));
-       token < line.size() && is_digit(line[token]);
+  std::size_t token = skip_separators(line, skip_token(line, first));
+  for (; token < line.size() && is_digit(line[token]);
        token = skip_separators(line, skip_token(line, token))) {
     mark_number_at(line, token, set);
   }
+  cover = {first, token};
 }
 
 }  // namespace
 
 void scan_label_line(std::string_view line, LabelSet& set) {
   ReferenceSite site;
+  ListCover cover;
   std::size_t pos = 0;
   while (next_reference_site(line, pos, site)) {
     if (site.list) {
-      mark_list(line, site.number_at, set);
+      mark_list(line, site.keyword_at, site.number_at, cover, set);
     } else {
       mark_number_at(line, site.number_at, set);
     }
@@ -60,7 +74,7 @@ void scan_labels(Run& run, LabelSet& set) {
   run.input().rewind();
   LinePass pass{kHeading,
                 format("Scanning %s for line numbers used as labels\n", run.input_name.c_str()),
-                /*stop_at_ctrl_z=*/false, /*whole_lines=*/true};
+                /*stop_at_ctrl_z=*/false};
   run_line_pass(run, pass, [&](std::string_view line) {
     scan_label_line(line, set);
     return true;

@@ -33,6 +33,7 @@ TEST(ScanLabelLine, MarksTheNumbersAfterReferenceKeywords) {
       {"list ends at a token that is no number", "120 ON K GOTO 10,20 : PRINT 30\r\n", {10, 20}},
       {"list split on blanks, colons and tabs", "ON K GOTO 1 2:3\t4,,5 X 6", {1, 2, 3, 4, 5}},
       {"list token read up to its first non-digit", "ON K GOTO 7A,8\r\n", {7, 8}},
+      {"a GOSUB inside a GOTO list", "ON K GOTO 1 2GOSUB\v3 4", {1, 2, 3, 4}},
       {"list after a tab", "ON K GOTO\t9,11", {9, 11}},
       {"a list that does not start with a number", "ON K GOTO X,20", {}},
       {"the token after the list is scanned", "ON K GOTO 10,20,GOTO 30", {10, 20, 30}},
@@ -72,10 +73,11 @@ TEST(ScanLabelLine, MarksTheNumbersAfterReferenceKeywords) {
   }
 }
 
-// The pass reads past a Ctrl-Z line to the end, joins the pieces of an
-// over-long line, and leaves the input at its first line.
+// The pass reads past a Ctrl-Z line to the end, scans each piece of an
+// over-long line as a line of its own, and leaves the input at its first line.
 TEST(ScanLabels, ScansEveryLineAndRewinds) {
-  std::string long_line = "10 PRINT \"" + std::string(240, 'x') + "\": GOTO 40\r\n";  // the first read ends at GOTO
+  std::string long_line =
+      "10 PRINT \"" + std::string(240, 'x') + "\": GOTO 40\r\n";  // the first read ends at GOTO
   testing::ScratchDir dir;
   dir.write("IN.BAS", "10 GOTO 30\r\n" + long_line + "\x1a\r\n20 GOSUB 50\r\n30 RUN 60");
   testing::FakeEnvironment env;
@@ -86,9 +88,10 @@ TEST(ScanLabels, ScansEveryLineAndRewinds) {
     run.open_input();
     std::optional<LabelSet> set = label_set_create(kLabelCount);
     scan_labels(run, *set);
-    for (unsigned n : {30u, 40u, 50u, 60u}) {
+    for (unsigned n : {30u, 50u, 60u}) {
       EXPECT_NE(label_set_test(static_cast<std::uint16_t>(n), *set), 0) << n;
     }
+    EXPECT_EQ(label_set_test(40, *set), 0) << "the GOTO ends the first piece, its 40 starts the next";
     std::string line;
     ASSERT_TRUE(run.input().read_line(line));
     EXPECT_EQ(line, "10 GOTO 30\r\n");

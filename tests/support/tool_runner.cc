@@ -2,15 +2,20 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+
+#include "driver/text.h"
 
 extern char** environ;
 
@@ -34,7 +39,8 @@ int spawn_and_wait(const std::string& dir, const std::vector<std::string>& args,
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  // The wrapper ("wine") is looked up on PATH; the program itself is a path.
+  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) throw std::runtime_error("cannot start " + args[0]);
   int wstatus = 0;
@@ -43,7 +49,60 @@ int spawn_and_wait(const std::string& dir, const std::vector<std::string>& args,
   return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
 }
 
+// The words that start the program under test: the wrapper's words, if any,
+// then the program's absolute path (the runs start in the scratch folder).
+std::vector<std::string> program_words() {
+  std::vector<std::string> words;
+  if (const char* wrapper = std::getenv("TARVELIN_TEST_WRAPPER")) {
+    std::istringstream split(wrapper);
+    for (std::string word; split >> word;) words.push_back(word);
+  }
+  const char* exe = std::getenv("TARVELIN_TEST_EXE");
+  words.push_back(std::filesystem::absolute(exe != nullptr && *exe != '\0' ? exe : TARVELIN_EXE)
+                      .string());
+  return words;
+}
+
+// Copies the folder `from` to `to` (which must not exist) with its files,
+// folders, symbolic links (as links) and permissions; names that are hard links
+// of one file stay links of one file in the copy.
+void copy_tree(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  std::map<std::pair<dev_t, ino_t>, fs::path> copied;
+  std::vector<std::pair<fs::path, fs::perms>> folders{{to, fs::status(from).permissions()}};
+  fs::create_directory(to);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+    fs::path target = fs::path(to) / entry.path().lexically_relative(from);
+    struct stat st;
+    if (lstat(entry.path().c_str(), &st) != 0) continue;
+    if (S_ISLNK(st.st_mode)) {
+      fs::copy_symlink(entry.path(), target);
+    } else if (S_ISDIR(st.st_mode)) {
+      fs::create_directory(target);
+      folders.emplace_back(target, entry.status().permissions());
+    } else if (S_ISREG(st.st_mode)) {
+      auto [first, fresh] = copied.try_emplace({st.st_dev, st.st_ino}, target);
+      if (!fresh) {
+        fs::create_hard_link(first->second, target);
+        continue;
+      }
+      write_file(target.string(), read_file(entry.path().string()));
+      fs::permissions(target, entry.status().permissions());
+    }
+  }
+  // Folder permissions last, so that a read-only folder can still be filled.
+  for (auto it = folders.rbegin(); it != folders.rend(); ++it) fs::permissions(it->first, it->second);
+}
+
 }  // namespace
+
+bool testing_windows_program() {
+  static const bool windows = [] {
+    std::string exe = program_words().back();
+    return exe.size() >= 4 && matches_word(exe, exe.size() - 4, ".EXE");
+  }();
+  return windows;
+}
 
 ScratchDir::ScratchDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tarvelin-test-XXXXXX").string();
@@ -74,19 +133,23 @@ ToolResult ScratchDir::run(const std::vector<std::string>& args, std::string_vie
   if (mkdtemp(io.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   std::string in = io + "/keys", out = io + "/out", err = io + "/err", both = io + "/both";
   write_file(in, keys);
-  std::vector<std::string> argv{TARVELIN_EXE};
+  std::vector<std::string> argv = program_words();
   argv.insert(argv.end(), args.begin(), args.end());
   ToolResult result;
-  // The second run sees what the first one left behind, so it works on a copy
-  // of the folder as it was before the first.
-  std::string before = io + "/before";
-  std::filesystem::copy(path_, before, std::filesystem::copy_options::recursive |
-                                           std::filesystem::copy_options::copy_symlinks);
+  // The second run must see the folder as the first one found it, at the same
+  // path (absolute names and links must lead to the same files): the first
+  // run's result is set aside and a snapshot taken before it is put back.
+  std::string before = io + "/before", after = io + "/after";
+  copy_tree(path_, before);
   result.status = spawn_and_wait(path_, argv, in, out, err);
   result.out = read_file(out);
   result.err = read_file(err);
-  spawn_and_wait(before, argv, in, both, both);
+  std::filesystem::rename(path_, after);
+  std::filesystem::rename(before, path_);
+  spawn_and_wait(path_, argv, in, both, both);
   result.combined = read_file(both);
+  std::filesystem::remove_all(path_);
+  std::filesystem::rename(after, path_);
   std::error_code ec;
   std::filesystem::remove_all(io, ec);
   return result;
