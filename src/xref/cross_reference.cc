@@ -92,8 +92,8 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
   Console& console = run.console();
   console.out(kHeading);
   console.out("\n");
-  console.err(format("Reading %s and making %s crossref table.\n", run.input_name.c_str(),
-                     title.c_str()));
+  console.err(
+      format("Reading %s and making %s crossref table.\n", run.input_name.c_str(), title.c_str()));
 
   NameIndex names;
   LabelIndex label_index;
@@ -118,8 +118,8 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
   }
 
   console.out("\nEach * represents one line of cross-reference output file.\n");
-  console.err(format("Writing %s cross-reference file %s\n", title.c_str(),
-                     run.output_name.c_str()));
+  console.err(
+      format("Writing %s cross-reference file %s\n", title.c_str(), run.output_name.c_str()));
   run.open_output(mode);
   run.write_output(format("%s cross-referenced to physical line numbers.\r\n", title.c_str()));
   if (mode == 'L') {

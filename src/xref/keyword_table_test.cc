@@ -57,7 +57,7 @@ TEST(KeywordLookup, FindsExactlyTheEntries) {
       {"a prefix of an entry", "AB", false},
       {"an entry extended", "ABSX", false},
       {"empty", "", false},
-      {"a high byte", "\xC1" "BS", false},
+      {"a high byte after an entry", "ABS\xC1", false},
       {"NUL inside", std::string_view("ABS\0", 4), false},
   };
   for (const Row& row : rows) {

@@ -24,8 +24,7 @@ TEST(ReportEntry, WritesSevenNumbersToARow) {
   } rows[] = {
       {"one line", {3}, "\t   3\r\n"},
       {"the example", {3, 10, 12}, "\t   3\t  10\t  12\r\n"},
-      {"7 fill one row", lines_from(1, 7),
-       "\t   1\t   2\t   3\t   4\t   5\t   6\t   7\r\n"},
+      {"7 fill one row", lines_from(1, 7), "\t   1\t   2\t   3\t   4\t   5\t   6\t   7\r\n"},
       {"8 give a second row of one", lines_from(1, 8),
        "\t   1\t   2\t   3\t   4\t   5\t   6\t   7" + kRowBreak + "\t   8\r\n"},
       {"15 give rows of 7, 7 and 1", lines_from(1, 15),
@@ -34,7 +33,8 @@ TEST(ReportEntry, WritesSevenNumbersToARow) {
       {"14 give two full rows", lines_from(1, 14),
        "\t   1\t   2\t   3\t   4\t   5\t   6\t   7" + kRowBreak +
            "\t   8\t   9\t  10\t  11\t  12\t  13\t  14\r\n"},
-      {"wide numbers are written whole", {9999, 10000, 4294967295u},
+      {"wide numbers are written whole",
+       {9999, 10000, 4294967295u},
        "\t9999\t10000\t4294967295\r\n"},
   };
   for (const Row& row : rows) {

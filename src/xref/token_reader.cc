@@ -13,9 +13,9 @@ bool is_char(std::int16_t c, char upper) { return c == upper || c == upper + ('a
 
 // What sets the two readers apart.
 struct TokenRules {
-  std::int16_t long_class;    // the class that starts and gives a long token
-  bool letters_continue;      // names go on with letters and digits, numbers with digits only
-  bool keeps_suffix;          // a type suffix right after the token belongs to it
+  std::int16_t long_class;  // the class that starts and gives a long token
+  bool letters_continue;    // names go on with letters and digits, numbers with digits only
+  bool keeps_suffix;        // a type suffix right after the token belongs to it
 };
 
 constexpr TokenRules kNameRules{class_letter, true, true};

@@ -67,8 +67,7 @@ class CharSource {
 //   so REMARK too) is skipped and its token is its first character.
 // - the class of any other single character, which is the token.
 template <typename Bytes>
-std::int16_t read_name_token(CharSource<Bytes>& source, std::string& token,
-                             std::uint16_t capacity);
+std::int16_t read_name_token(CharSource<Bytes>& source, std::string& token, std::uint16_t capacity);
 
 // As read_name_token, but the long tokens are numbers: a digit or point, then
 // digits and points, at most capacity - 1 of them; a type suffix after it is

@@ -79,92 +79,103 @@ const std::string k50 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx";
 const std::string kDigits50 = "12345678901234567890123456789012345678901234567890";
 
 TEST(NameTokens, NamesSuffixesAndSingleCharacters) {
-  check(Reader::name, {
-      {"array with suffix", "A$(3)",
-       {{L, "A$"}, {S, "$"}, own('('), {D, "3"}, own(')'), kEnd}},
-      {"suffix kept and read again", "PRINT#1", {{L, "PRINT#"}, {S, "#"}, {D, "1"}, kEnd}},
-      {"blank before the #", "PRINT #1", {{L, "PRINT"}, own(' '), {S, "#"}, {D, "1"}, kEnd}},
-      {"exponent is a name", "1E5", {{D, "1"}, {L, "E5"}, kEnd}},
-      {"hex constant", "&HFF", {{S, "&"}, {L, "HFF"}, kEnd}},
-      {"keyword and number run together", "GOTO100", {{L, "GOTO100"}, kEnd}},
-      {"point inside a name", "A.B", {{L, "A.B"}, kEnd}},
-      {"digits and points then a suffix", "a1.b2%=", {{L, "a1.b2%"}, {S, "%"}, own('='), kEnd}},
-      {"line number digits one by one", "10 X\r\n",
-       {{D, "1"}, {D, "0"}, own(' '), {L, "X"}, own('\r'), own('\n'), kEnd}},
-      {"a CR alone separates", "A\rB", {{L, "A"}, own('\r'), {L, "B"}, kEnd}},
-      {"NUL and a high byte", std::string_view("\0\x80" "A", 3),
-       {{0, std::string(1, '\0')}, {0x80, "\x80"}, {L, "A"}, kEnd}},
-      {"empty input", "", {kEnd}},
-  });
+  check(
+      Reader::name,
+      {
+          {"array with suffix", "A$(3)", {{L, "A$"}, {S, "$"}, own('('), {D, "3"}, own(')'), kEnd}},
+          {"suffix kept and read again", "PRINT#1", {{L, "PRINT#"}, {S, "#"}, {D, "1"}, kEnd}},
+          {"blank before the #", "PRINT #1", {{L, "PRINT"}, own(' '), {S, "#"}, {D, "1"}, kEnd}},
+          {"exponent is a name", "1E5", {{D, "1"}, {L, "E5"}, kEnd}},
+          {"hex constant", "&HFF", {{S, "&"}, {L, "HFF"}, kEnd}},
+          {"keyword and number run together", "GOTO100", {{L, "GOTO100"}, kEnd}},
+          {"point inside a name", "A.B", {{L, "A.B"}, kEnd}},
+          {"digits and points then a suffix", "a1.b2%=", {{L, "a1.b2%"}, {S, "%"}, own('='), kEnd}},
+          {"line number digits one by one",
+           "10 X\r\n",
+           {{D, "1"}, {D, "0"}, own(' '), {L, "X"}, own('\r'), own('\n'), kEnd}},
+          {"a CR alone separates", "A\rB", {{L, "A"}, own('\r'), {L, "B"}, kEnd}},
+          {"NUL and a high byte",
+           std::string_view("\0\200A", 3),
+           {{0, std::string(1, '\0')}, {0x80, "\x80"}, {L, "A"}, kEnd}},
+          {"empty input", "", {kEnd}},
+      });
 }
 
 TEST(NameTokens, LongNamesAreCutAtTheCapacity) {
-  check(Reader::name, {
-      {"50 letters lose the 42nd", k50, {{L, k50.substr(0, 41)}, {L, k50.substr(42)}, kEnd}},
-      {"41 letters and a suffix", k50.substr(0, 41) + "$",
-       {{L, k50.substr(0, 41) + "$"}, {S, "$"}, kEnd}},
-      {"42 letters and a suffix", k50.substr(0, 42) + "$",
-       {{L, k50.substr(0, 41)}, {S, "$"}, kEnd}},
-      {"exactly 41 letters", k50.substr(0, 41) + " ",
-       {{L, k50.substr(0, 41)}, own(' '), kEnd}},
-  });
+  check(
+      Reader::name,
+      {
+          {"50 letters lose the 42nd", k50, {{L, k50.substr(0, 41)}, {L, k50.substr(42)}, kEnd}},
+          {"41 letters and a suffix",
+           k50.substr(0, 41) + "$",
+           {{L, k50.substr(0, 41) + "$"}, {S, "$"}, kEnd}},
+          {"42 letters and a suffix",
+           k50.substr(0, 42) + "$",
+           {{L, k50.substr(0, 41)}, {S, "$"}, kEnd}},
+          {"exactly 41 letters", k50.substr(0, 41) + " ", {{L, k50.substr(0, 41)}, own(' '), kEnd}},
+      });
 }
 
 TEST(NameTokens, RemarksAndLiteralsAreSkipped) {
-  check(Reader::name, {
-      {"REMARK starts a remark", "REMARK = 5\r\nX",
-       {{0x0A, "R"}, {L, "X"}, kEnd}},
-      {"rem in lower case", "x rEm y\nZ",
-       {{L, "x"}, own(' '), {0x0A, "r"}, {L, "Z"}, kEnd}},
-      {"REM at the very end", "REM", {{E, "R"}}},
-      {"RE then the end", "RE", {{L, "RE"}, kEnd}},
-      {"R then the end", "R", {{L, "R"}, kEnd}},
-      {"REX is a name", "REX", {{L, "REX"}, kEnd}},
-      {"R then a blank", "R X", {{L, "R"}, own(' '), {L, "X"}, kEnd}},
-      {"REM inside a name is no remark", "PREMIUM 1", {{L, "PREMIUM"}, own(' '), {D, "1"}, kEnd}},
-      {"apostrophe remark", "' X Y\nZ", {{0x0A, "'"}, {L, "Z"}, kEnd}},
-      {"closed literal", "\"A B\" C", {{0x22, "\""}, own(' '), {L, "C"}, kEnd}},
-      {"unterminated literal ends at LF", "\"A B\nC", {{0x0A, "\""}, {L, "C"}, kEnd}},
-      {"literal holds an apostrophe", "\"'\"X", {{0x22, "\""}, {L, "X"}, kEnd}},
-      {"remark holds a quote", "'\"\nX", {{0x0A, "'"}, {L, "X"}, kEnd}},
-      {"Ctrl-Z inside a literal", "\"A\x1a\"B", {{E, "\""}}},
-      {"Ctrl-Z inside a remark", "'A\x1a\nB", {{E, "'"}}},
-      {"0xFF inside a literal", "\"\xff\" X", {{0x22, "\""}, own(' '), {L, "X"}, kEnd}},
-      {"0xFF inside a remark", "REM \xff\nX", {{0x0A, "R"}, {L, "X"}, kEnd}},
-      {"0xFF outside ends", "A\xff" "B", {{L, "A"}, {E, "\xff"}}},
-      {"Ctrl-Z outside ends", "A\x1a" "B", {{L, "A"}, {E, "\x1a"}}},
-      {"end inside a remark", "' no line end", {{E, "'"}}},
-      {"end inside a literal", "\"no line end", {{E, "\""}}},
-  });
+  check(Reader::name,
+        {
+            {"REMARK starts a remark", "REMARK = 5\r\nX", {{0x0A, "R"}, {L, "X"}, kEnd}},
+            {"rem in lower case", "x rEm y\nZ", {{L, "x"}, own(' '), {0x0A, "r"}, {L, "Z"}, kEnd}},
+            {"REM at the very end", "REM", {{E, "R"}}},
+            {"RE then the end", "RE", {{L, "RE"}, kEnd}},
+            {"R then the end", "R", {{L, "R"}, kEnd}},
+            {"REX is a name", "REX", {{L, "REX"}, kEnd}},
+            {"R then a blank", "R X", {{L, "R"}, own(' '), {L, "X"}, kEnd}},
+            {"REM inside a name is no remark",
+             "PREMIUM 1",
+             {{L, "PREMIUM"}, own(' '), {D, "1"}, kEnd}},
+            {"apostrophe remark", "' X Y\nZ", {{0x0A, "'"}, {L, "Z"}, kEnd}},
+            {"closed literal", "\"A B\" C", {{0x22, "\""}, own(' '), {L, "C"}, kEnd}},
+            {"unterminated literal ends at LF", "\"A B\nC", {{0x0A, "\""}, {L, "C"}, kEnd}},
+            {"literal holds an apostrophe", "\"'\"X", {{0x22, "\""}, {L, "X"}, kEnd}},
+            {"remark holds a quote", "'\"\nX", {{0x0A, "'"}, {L, "X"}, kEnd}},
+            {"Ctrl-Z inside a literal", "\"A\x1a\"B", {{E, "\""}}},
+            {"Ctrl-Z inside a remark", "'A\x1a\nB", {{E, "'"}}},
+            {"0xFF inside a literal", "\"\xff\" X", {{0x22, "\""}, own(' '), {L, "X"}, kEnd}},
+            {"0xFF inside a remark", "REM \xff\nX", {{0x0A, "R"}, {L, "X"}, kEnd}},
+            {"0xFF outside ends", "A\377B", {{L, "A"}, {E, "\xff"}}},
+            {"Ctrl-Z outside ends", "A\032B", {{L, "A"}, {E, "\x1a"}}},
+            {"end inside a remark", "' no line end", {{E, "'"}}},
+            {"end inside a literal", "\"no line end", {{E, "\""}}},
+        });
 }
 
 TEST(NumberTokens, NumbersAndSingleLetters) {
-  check(Reader::number, {
-      {"decimal point", "1.5", {{D, "1.5"}, kEnd}},
-      {"leading point", ".5", {{D, ".5"}, kEnd}},
-      {"number then colon", "100:", {{D, "100"}, own(':'), kEnd}},
-      {"suffix not kept", "100#,", {{D, "100"}, {S, "#"}, own(','), kEnd}},
-      {"letters one by one", "GO 10",
-       {{L, "G"}, {L, "O"}, own(' '), {D, "10"}, kEnd}},
-      {"digits inside a name", "A1", {{L, "A"}, {D, "1"}, kEnd}},
-      {"exponent", "1E5", {{D, "1"}, {L, "E"}, {D, "5"}, kEnd}},
-      {"line number is a number", "10 X\r\n",
-       {{D, "10"}, own(' '), {L, "X"}, own('\r'), own('\n'), kEnd}},
-      {"50 digits lose the 42nd", kDigits50,
-       {{D, kDigits50.substr(0, 41)}, {D, kDigits50.substr(42)}, kEnd}},
-      {"number in a literal", "\"100\" 200", {{0x22, "\""}, own(' '), {D, "200"}, kEnd}},
-  });
+  check(Reader::number,
+        {
+            {"decimal point", "1.5", {{D, "1.5"}, kEnd}},
+            {"leading point", ".5", {{D, ".5"}, kEnd}},
+            {"number then colon", "100:", {{D, "100"}, own(':'), kEnd}},
+            {"suffix not kept", "100#,", {{D, "100"}, {S, "#"}, own(','), kEnd}},
+            {"letters one by one", "GO 10", {{L, "G"}, {L, "O"}, own(' '), {D, "10"}, kEnd}},
+            {"digits inside a name", "A1", {{L, "A"}, {D, "1"}, kEnd}},
+            {"exponent", "1E5", {{D, "1"}, {L, "E"}, {D, "5"}, kEnd}},
+            {"line number is a number",
+             "10 X\r\n",
+             {{D, "10"}, own(' '), {L, "X"}, own('\r'), own('\n'), kEnd}},
+            {"50 digits lose the 42nd",
+             kDigits50,
+             {{D, kDigits50.substr(0, 41)}, {D, kDigits50.substr(42)}, kEnd}},
+            {"number in a literal", "\"100\" 200", {{0x22, "\""}, own(' '), {D, "200"}, kEnd}},
+        });
 }
 
 TEST(NumberTokens, REMInsideAnyWordStartsARemark) {
-  check(Reader::number, {
-      {"PREMIUM", "PREMIUM 100\nX", {{L, "P"}, {0x0A, "R"}, {L, "X"}, kEnd}},
-      {"THEOREM", "THEOREM 5",
-       {{L, "T"}, {L, "H"}, {L, "E"}, {L, "O"}, {E, "R"}}},
-      {"lower case", "prem 5\n", {{L, "p"}, {0x0A, "r"}, kEnd}},
-      {"RE M apart", "RE M 5", {{L, "R"}, {L, "E"}, own(' '), {L, "M"}, own(' '), {D, "5"}, kEnd}},
-      {"REMARK", "REMARK = 5\r\n7", {{0x0A, "R"}, {D, "7"}, kEnd}},
-  });
+  check(Reader::number,
+        {
+            {"PREMIUM", "PREMIUM 100\nX", {{L, "P"}, {0x0A, "R"}, {L, "X"}, kEnd}},
+            {"THEOREM", "THEOREM 5", {{L, "T"}, {L, "H"}, {L, "E"}, {L, "O"}, {E, "R"}}},
+            {"lower case", "prem 5\n", {{L, "p"}, {0x0A, "r"}, kEnd}},
+            {"RE M apart",
+             "RE M 5",
+             {{L, "R"}, {L, "E"}, own(' '), {L, "M"}, own(' '), {D, "5"}, kEnd}},
+            {"REMARK", "REMARK = 5\r\n7", {{0x0A, "R"}, {D, "7"}, kEnd}},
+        });
 }
 
 TEST(CharSource, PushedBackBytesComeBackLastInFirstOut) {

@@ -3,97 +3,68 @@
 
 #include <string>
 
+#include "tests/support/expected_run.h"
 #include "tests/support/tool_runner.h"
 
-namespace tarvelin {
+namespace tarvelin::testing {
 namespace {
 
-using testing::mask_times;
-using testing::read_fixture;
-using testing::ScratchDir;
-using testing::ToolResult;
-
-const std::string kVersionLine = "\t\tTARVELIN Version 0.0ET dated 12/22/88\n";
-const std::string kBanner = "TARVELIN (v0.0ET 12/22/88) run D/D/D HH:MM:SS.  Input File: IN.BAS\r\n";
-const std::string kEndLines =
-    "\r\nTARVELIN (v0.0ET 12/22/88) run D/D/D HH:MM:SS.  Output File:  OUT.TXT\r\n"
-    "\tElapsed time for run was:  HH:MM:SS\r\n\x1a";
+const std::string kEndLines = end_banner("OUT.TXT") + std::string(kElapsedLine) + "\x1a";
 const std::string kRowBreak = "\r\n" + std::string(20, ' ') + ":  ";
 
 std::string report(std::string_view title, std::string_view entries) {
-  return kBanner + std::string(title) + " cross-referenced to physical line numbers.\r\n" +
-         std::string(entries) + kEndLines;
+  return input_banner("IN.BAS") + std::string(title) +
+         " cross-referenced to physical line numbers.\r\n" + std::string(entries) + kEndLines;
 }
 
-// What follows the notice lines on the error stream (times masked).
-std::string err_after_notice(const ToolResult& r) {
-  std::string err = mask_times(r.err);
-  std::size_t at = err.find("TARVELIN (v");
-  return at == std::string::npos ? err : err.substr(at);
+// The console of both phases: reading `lines` physical lines, then writing
+// `entries` entries into the output.
+void expect_phases(ExpectedConsole& c, std::string_view title, std::size_t lines,
+                   std::size_t entries, std::string_view output = "OUT.TXT") {
+  std::string t(title);
+  c.out(kHeadingLine)
+      .err("Reading IN.BAS and making " + t + " crossref table.\n")
+      .err(std::string(lines, '*'))
+      .out("\nEach * represents one line of cross-reference output file.\n")
+      .err("Writing " + t + " cross-reference file " + std::string(output) + "\n")
+      .err(std::string(entries, '*'));
 }
 
 // The sample program: A, A$ and A% with a lower-case a, keywords in a remark
 // and in a literal, REMARK, 1E5, &HFF, GOTO100, DATA, a name longer than 20
 // characters, an unterminated literal, a CR alone, B200, 65636 and PREMIUM,
 // then a Ctrl-Z line and one more line that only the label scan reads.
+// Reading stars one per physical line up to the Ctrl-Z line (15), writing one
+// per entry; the label scan of /l reads every line (16).
 TEST(CrossReferenceJob, WritesEachModesReportOfTheSampleProgram) {
   struct Row {
     const char* name;
     const char* option;
     const char* fixture;
+    const char* title;
+    std::size_t entries;
   } rows[] = {
-      {"keywords", "/k", "xref_program_k.out"},
-      {"variables", "/V", "xref_program_v.out"},
-      {"both", "/x", "xref_program_x.out"},
-      {"labels", "/l", "xref_program_l.out"},
+      {"keywords", "/k", "xref_program_k.out", "Keywords", 11},
+      {"variables", "/V", "xref_program_v.out", "Variables", 15},
+      {"both", "/x", "xref_program_x.out", "Keywords and Variables", 26},
+      {"labels", "/l", "xref_program_l.out", "Line Number Labels", 3},
   };
   for (const Row& row : rows) {
     ScratchDir dir;
     dir.write("IN.BAS", read_fixture("xref_program.bas"));
     ToolResult r = dir.run({row.option, "IN.BAS", "OUT.TXT"});
-    EXPECT_EQ(r.status, 0) << row.name;
     EXPECT_EQ(mask_times(dir.read("OUT.TXT")), read_fixture(row.fixture)) << row.name;
+    ExpectedConsole c;
+    c.start().err(input_banner("IN.BAS"));
+    if (std::string_view(row.option) == "/l") {
+      c.out(kHeadingLine)
+          .err("Scanning IN.BAS for line numbers used as labels\n")
+          .err(std::string(16, '*') + "\n");
+    }
+    expect_phases(c, row.title, 15, row.entries);
+    c.err(end_banner("OUT.TXT")).err("All done.").err(kElapsedLine);
+    expect_run(r, 0, c, row.name);
   }
-}
-
-TEST(CrossReferenceJob, ShowsBothPhasesWithTheirStars) {
-  ScratchDir dir;
-  dir.write("IN.BAS", read_fixture("xref_program.bas"));
-  ToolResult r = dir.run({"/x", "IN.BAS", "OUT.TXT"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, kVersionLine +
-                       "Each * represents one line of code.\n"
-                       "\nEach * represents one line of cross-reference output file.\n");
-  // 15 physical lines up to the Ctrl-Z line, 26 entries.
-  EXPECT_EQ(err_after_notice(r),
-            "TARVELIN (v0.0ET 12/22/88) run D/D/D HH:MM:SS.  Input File: IN.BAS\r\n"
-            "Reading IN.BAS and making Keywords and Variables crossref table.\n" +
-                std::string(15, '*') +
-                "Writing Keywords and Variables cross-reference file OUT.TXT\n" +
-                std::string(26, '*') +
-                "\r\nTARVELIN (v0.0ET 12/22/88) run D/D/D HH:MM:SS.  Output File:  OUT.TXT\r\n"
-                "All done.\tElapsed time for run was:  HH:MM:SS\r\n");
-}
-
-// The label scan reads past the Ctrl-Z line (16 stars), the reading phase
-// stops at it (15), and three labels are written.
-TEST(CrossReferenceJob, LabelsScanFirstThenReadAndWrite) {
-  ScratchDir dir;
-  dir.write("IN.BAS", read_fixture("xref_program.bas"));
-  ToolResult r = dir.run({"/l", "IN.BAS", "OUT.TXT"});
-  EXPECT_EQ(r.status, 0);
-  std::string combined = mask_times(r.combined);
-  std::string expected =
-      "Each * represents one line of code.\n"
-      "Scanning IN.BAS for line numbers used as labels\n" +
-      std::string(16, '*') +
-      "\n"
-      "Each * represents one line of code.\n"
-      "Reading IN.BAS and making Line Number Labels crossref table.\n" +
-      std::string(15, '*') +
-      "\nEach * represents one line of cross-reference output file.\n"
-      "Writing Line Number Labels cross-reference file OUT.TXT\n***\r\n";
-  EXPECT_NE(combined.find(expected), std::string::npos) << combined;
 }
 
 TEST(CrossReferenceJob, BreaksRowsAfterEverySevenLines) {
@@ -110,11 +81,11 @@ TEST(CrossReferenceJob, BreaksRowsAfterEverySevenLines) {
   EXPECT_EQ(r.status, 0);
   std::string seven = "\t   1\t   2\t   3\t   4\t   5\t   6\t   7";
   std::string next_seven = "\t   8\t   9\t  10\t  11\t  12\t  13\t  14";
-  EXPECT_EQ(mask_times(dir.read("OUT.TXT")),
-            report("Variables", "                 N15:  " + seven + kRowBreak + next_seven +
-                                    kRowBreak + "\t  15\r\n" +
-                                    "                  N7:  " + seven + "\r\n" +
-                                    "                  N8:  " + seven + kRowBreak + "\t   8\r\n"));
+  EXPECT_EQ(
+      mask_times(dir.read("OUT.TXT")),
+      report("Variables", "                 N15:  " + seven + kRowBreak + next_seven + kRowBreak +
+                              "\t  15\r\n" + "                  N7:  " + seven + "\r\n" +
+                              "                  N8:  " + seven + kRowBreak + "\t   8\r\n"));
 }
 
 // An empty input and one that begins with Ctrl-Z give one star while reading,
@@ -125,23 +96,30 @@ TEST(CrossReferenceJob, WritesAnEmptyReportForNoProgram) {
     std::string input;
     const char* option;
     const char* title;
+    int scanned_lines;  // -1: no label scan
   } rows[] = {
-      {"empty, keywords", "", "/k", "Keywords"},
-      {"empty, labels", "", "/l", "Line Number Labels"},
-      {"Ctrl-Z first, variables", "\x1a" "A = 1\r\nB = 2\r\n", "/v", "Variables"},
-      {"Ctrl-Z first, both", "\x1a" "PRINT X\r\n", "/x", "Keywords and Variables"},
-      {"Ctrl-Z first, labels", "\x1a" "10 GOTO 10\r\n", "/l", "Line Number Labels"},
+      // \032 is Ctrl-Z
+      {"empty, keywords", "", "/k", "Keywords", -1},
+      {"empty, labels", "", "/l", "Line Number Labels", 0},
+      {"Ctrl-Z first, variables", "\032A = 1\r\nB = 2\r\n", "/v", "Variables", -1},
+      {"Ctrl-Z first, both", "\032PRINT X\r\n", "/x", "Keywords and Variables", -1},
+      {"Ctrl-Z first, labels", "\03210 GOTO 10\r\n", "/l", "Line Number Labels", 1},
   };
   for (const Row& row : rows) {
     ScratchDir dir;
     dir.write("IN.BAS", row.input);
     ToolResult r = dir.run({row.option, "IN.BAS", "OUT.TXT"});
-    EXPECT_EQ(r.status, 0) << row.name;
     EXPECT_EQ(mask_times(dir.read("OUT.TXT")), report(row.title, "")) << row.name;
-    std::string reading = std::string("making ") + row.title + " crossref table.\n*Writing ";
-    EXPECT_NE(r.err.find(reading), std::string::npos) << row.name << "\n" << r.err;
-    std::string writing = std::string(row.title) + " cross-reference file OUT.TXT\n\r\n";
-    EXPECT_NE(r.err.find(writing), std::string::npos) << row.name << "\n" << r.err;
+    ExpectedConsole c;
+    c.start().err(input_banner("IN.BAS"));
+    if (row.scanned_lines >= 0) {
+      c.out(kHeadingLine)
+          .err("Scanning IN.BAS for line numbers used as labels\n")
+          .err(std::string(static_cast<std::size_t>(row.scanned_lines), '*') + "\n");
+    }
+    expect_phases(c, row.title, 1, 0);
+    c.err(end_banner("OUT.TXT")).err("All done.").err(kElapsedLine);
+    expect_run(r, 0, c, row.name);
   }
 }
 
@@ -151,16 +129,11 @@ TEST(CrossReferenceJob, AnOutputThatCannotBeCreatedAbortsAfterReading) {
   ScratchDir dir;
   dir.write("IN.BAS", "10 A = 1\r\n20 B = 2\r\n30 C = 3\r\n");
   ToolResult r = dir.run({"/v", "IN.BAS", "NONE/OUT.TXT"});
-  EXPECT_EQ(r.status, 1);
-  std::string tail =
-      "Reading IN.BAS and making Variables crossref table.\n****"
-      "\nEach * represents one line of cross-reference output file.\n"
-      "Writing Variables cross-reference file NONE/OUT.TXT\n"
-      "\a\nCan't open 'NONE/OUT.TXT' for output.\a\nError:   The disk directory is probably full.\n"
-      "\n  Aborting . . .\a\n";
-  std::string combined = r.combined;
-  ASSERT_GE(combined.size(), tail.size()) << combined;
-  EXPECT_EQ(combined.substr(combined.size() - tail.size()), tail);
+  ExpectedConsole c;
+  c.start().err(input_banner("IN.BAS"));
+  expect_phases(c, "Variables", 4, 0, "NONE/OUT.TXT");
+  c.out(cant_open_output("NONE/OUT.TXT"));
+  expect_run(r, 1, c, "/v into a missing folder");
   EXPECT_FALSE(dir.exists("NONE/OUT.TXT"));
 }
 
@@ -171,12 +144,12 @@ TEST(CrossReferenceJob, WritesWideLineNumbersWhole) {
   dir.write("IN.BAS", program);
   ToolResult r = dir.run({"/v", "IN.BAS", "OUT.TXT"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(mask_times(dir.read("OUT.TXT")),
-            report("Variables", "                   X:  \t   1\t12346\r\n"
-                                "                   Y:  \t12346\r\n"));
+  EXPECT_EQ(mask_times(dir.read("OUT.TXT")), report("Variables",
+                                                    "                   X:  \t   1\t12346\r\n"
+                                                    "                   Y:  \t12346\r\n"));
 }
 
-// Every one of 65529 lines is a label that the line before jumps to: the
+// Every one of 65529 lines carries a label that the line itself jumps to: the
 // label index grows in ascending order, which must neither take quadratic
 // time nor run deep.
 TEST(CrossReferenceJob, LabelsEveryLineOfTheLargestProgram) {
@@ -194,11 +167,12 @@ TEST(CrossReferenceJob, LabelsEveryLineOfTheLargestProgram) {
   EXPECT_NE(out.find(first), std::string::npos);
   EXPECT_NE(out.find(last), std::string::npos);
   std::size_t entries = 0;
-  for (std::size_t at = out.find(":  \t"); at != std::string::npos; at = out.find(":  \t", at + 1)) {
+  for (std::size_t at = out.find(":  \t"); at != std::string::npos;
+       at = out.find(":  \t", at + 1)) {
     ++entries;
   }
   EXPECT_EQ(entries, 65529u);
 }
 
 }  // namespace
-}  // namespace tarvelin
+}  // namespace tarvelin::testing
