@@ -137,6 +137,31 @@ TEST(CrossReferenceJob, AnOutputThatCannotBeCreatedAbortsAfterReading) {
   EXPECT_FALSE(dir.exists("NONE/OUT.TXT"));
 }
 
+// A report that fills the disk while its entries are written is reported and
+// ends the run, before all entries are written and without "All done.".
+TEST(CrossReferenceJob, AFullDiskWhileWritingEntriesAborts) {
+  TARVELIN_SKIP_ON_WINDOWS("no /dev/full");
+  std::string program;
+  for (int n = 0; n < 5000; ++n) program += "V" + std::to_string(100000 + n) + " = 1\r\n";
+  ScratchDir dir;
+  dir.write("IN.BAS", program);
+  ToolResult r = dir.run({"/v", "IN.BAS", "/dev/full"});
+  EXPECT_EQ(r.status, 1);
+  std::string writing = "Writing Variables cross-reference file /DEV/FULL\n";
+  std::string failed = "Output file error: No space left on device\n";
+  std::size_t at = r.err.find(writing);
+  ASSERT_NE(at, std::string::npos) << r.err;
+  std::string after = r.err.substr(at + writing.size());
+  ASSERT_GE(after.size(), failed.size());
+  EXPECT_EQ(after.substr(after.size() - failed.size()), failed);
+  std::size_t stars = after.size() - failed.size();
+  EXPECT_EQ(after.substr(0, stars), std::string(stars, '*'));
+  EXPECT_LT(stars, 5000u);
+  std::string aborted = abort_lines("Disk probably full - partial file saved.");
+  ASSERT_GE(r.out.size(), aborted.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - aborted.size()), aborted);
+}
+
 // A physical line number of five digits is written whole.
 TEST(CrossReferenceJob, WritesWideLineNumbersWhole) {
   std::string program = "X = 1\r\n" + std::string(12344, '\n') + "X = 2: Y = X\r\n";
