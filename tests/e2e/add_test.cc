@@ -79,7 +79,7 @@ TEST(AddNumbers, AFullDiskDuringThePassAbortsWithoutTheEndLines) {
                        abort_lines("Disk probably full - partial file saved."));
   std::string head = std::string(kNoticeLines) + input_banner("IN.BAS") +
                      "Reading IN.BAS, adding line numbers, and writing /DEV/FULL\n";
-  std::string tail = "Output file error: No space left on device\n";
+  std::string tail = "Output file error: " + full_disk_reason(r) + "\n";
   std::string err = mask_times(r.err);
   ASSERT_GT(err.size(), head.size() + tail.size());
   EXPECT_EQ(err.substr(0, head.size()), head);

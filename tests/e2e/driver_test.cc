@@ -206,6 +206,7 @@ TEST(Files, AcceptsLongNamesAndPaths) {
 // With the standard streams closed, the files opened would take their numbers
 // and console text would land in the output.
 TEST(Files, ClosedStandardStreamsNeverReachTheOutput) {
+  TARVELIN_SKIP_ON_WINDOWS("the streams are closed by a POSIX shell");
   Folder dir;
   std::string command = "cd '" + dir.path() + "' && exec '" TARVELIN_EXE
                         "' /a IN.BAS OUT.BAS <&- >&- 2>&-";
@@ -268,7 +269,7 @@ TEST(Files, AFullDiskIsReportedAndNeverPassesForSuccess) {
       .err("Reading IN.BAS, adding line numbers, and writing /DEV/FULL\n")
       .err("**")
       .err(end_banner("/DEV/FULL"))
-      .err("Output file error: No space left on device\n")
+      .err("Output file error: " + full_disk_reason(r) + "\n")
       .out(abort_lines("Disk probably full - partial file saved."));
   expect_run(r, 1, c, "/dev/full");
 }
