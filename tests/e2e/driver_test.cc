@@ -106,6 +106,43 @@ TEST(CommandLine, ParameterWordsGoOnForTheJobsThatTakeThem) {
   }
 }
 
+// The parameter words reach the job as the joined text parses them: runs that
+// must read the same parameters must give the same output and console.
+TEST(CommandLine, ParameterWordsAreJoinedThenParsed) {
+  struct Row {
+    const char* name;
+    Args a, b;
+    bool same;
+  } rows[] = {
+      {"indent: no words is 3", {"/i"}, {"/i", "3"}, true},
+      {"indent: X without a comma is ignored", {"/i", "4", "X"}, {"/i", "4"}, true},
+      {"indent: X alone after a comma keeps 3", {"/i", ",X"}, {"/i", "3,X"}, true},
+      {"indent: x is upper-cased", {"/i", "4,x"}, {"/i", "4,X"}, true},
+      {"indent: words are joined", {"/i", "4,", "X"}, {"/i", "4,X"}, true},
+      {"indent: 4 is not 3", {"/i", "4"}, {"/i", "3"}, false},
+      {"indent: the X flag counts", {"/i", "3,X"}, {"/i", "3"}, false},
+      {"renumber: words are joined", {"/r", "100,", "20,", "10"}, {"/r", "100,20,10"}, true},
+      {"renumber: words without commas run together", {"/r", "1", "2", "3"}, {"/r", "123"}, true},
+  };
+  auto run_with = [](const Args& words) {
+    Folder dir;
+    dir.write("IN.BAS", read_fixture("for_loop.bas"));
+    Args args{words[0], "IN.BAS", "OUT.BAS"};
+    args.insert(args.end(), words.begin() + 1, words.end());
+    ToolResult r = dir.run(args);
+    return mask_times(r.out) + mask_times(r.err) + "\n[status " + std::to_string(r.status) +
+           "]\n" + (dir.exists("OUT.BAS") ? dir.read("OUT.BAS") : "[no output]");
+  };
+  for (const Row& row : rows) {
+    std::string a = run_with(row.a), b = run_with(row.b);
+    if (row.same) {
+      EXPECT_EQ(a, b) << row.name;
+    } else {
+      EXPECT_NE(a, b) << row.name;
+    }
+  }
+}
+
 TEST(CommandLine, NoOptionLetterOpensTheInputThenShowsTheUsage) {
   Folder dir;
   ToolResult r = dir.run({"/Z", "IN.BAS", "OUT.BAS"});
