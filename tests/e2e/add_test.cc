@@ -47,7 +47,8 @@ TEST(AddNumbers, HandlesTheEdgesOfTheInput) {
       {"empty input", "", 0, "\x1a"},
       {"one empty line", "\r\n", 1, "1 '\r\n\x1a"},
       {"Ctrl-Z line ends the pass", read_fixture("add_ctrl_z.bas"), 3,
-       "10 A\r\n11 \x1a" "B\r\n\x1a"},
+       "10 A\r\n11 \x1a"
+       "B\r\n\x1a"},
       {"Ctrl-Z as the last byte", "10 A\r\n\x1a", 2, "10 A\r\n\x1a"},
       {"NUL bytes are ordinary", std::string("10 A\0B  \r\n\0\r\n"sv), 2,
        std::string("10 A\0B\r\n11 \0\r\n\x1a"sv)},

@@ -1,6 +1,5 @@
 // The command line, the file checks and the end of a run, seen from outside.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,7 +68,9 @@ TEST(CommandLine, ShowsTheUsageOrTheHelpByTheArgumentCount) {
       {"no letter with a parameter word", {"/Z", "IN.BAS", "OUT.BAS", "5"}, 1, too_many},
       {"/i with three parameter words", {"/i", "IN.BAS", "OUT.BAS", "1", "2", "3"}, 1, too_many},
       {"/r with six parameter words",
-       {"/r", "IN.BAS", "OUT.BAS", "1", "2", "3", "4", "5", "6"}, 1, too_many},
+       {"/r", "IN.BAS", "OUT.BAS", "1", "2", "3", "4", "5", "6"},
+       1,
+       too_many},
   };
   for (const Row& row : rows) {
     Folder dir;
@@ -130,8 +131,8 @@ TEST(CommandLine, ParameterWordsAreJoinedThenParsed) {
     Args args{words[0], "IN.BAS", "OUT.BAS"};
     args.insert(args.end(), words.begin() + 1, words.end());
     ToolResult r = dir.run(args);
-    return mask_times(r.out) + mask_times(r.err) + "\n[status " + std::to_string(r.status) +
-           "]\n" + (dir.exists("OUT.BAS") ? dir.read("OUT.BAS") : "[no output]");
+    return mask_times(r.out) + mask_times(r.err) + "\n[status " + std::to_string(r.status) + "]\n" +
+           (dir.exists("OUT.BAS") ? dir.read("OUT.BAS") : "[no output]");
   };
   for (const Row& row : rows) {
     std::string a = run_with(row.a), b = run_with(row.b);
@@ -245,8 +246,8 @@ TEST(Files, AcceptsLongNamesAndPaths) {
 TEST(Files, ClosedStandardStreamsNeverReachTheOutput) {
   TARVELIN_SKIP_ON_WINDOWS("the streams are closed by a POSIX shell");
   Folder dir;
-  std::string command = "cd '" + dir.path() + "' && exec '" TARVELIN_EXE
-                        "' /a IN.BAS OUT.BAS <&- >&- 2>&-";
+  std::string command =
+      "cd '" + dir.path() + "' && exec '" TARVELIN_EXE "' /a IN.BAS OUT.BAS <&- >&- 2>&-";
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
