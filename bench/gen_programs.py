@@ -70,7 +70,10 @@ class Words:
             return str(r.randint(100, 99999))
         if k < 0.9:
             return "%d.%d" % (r.randint(0, 999), r.randint(0, 99))
-        return "&H%X" % r.randint(0, 65535)
+        # Programs use a few hex constants over and over (screen segments,
+        # masks); random ones would each read as a name of their own (&HFF is
+        # & and the name HFF) and swell the cross-reference index.
+        return r.choice(("&HFF", "&H7F", "&H8000", "&HB800", "&HB000", "&HF0", "&H0F", "&H40"))
 
     def expr(self, name=None):
         r = self.rng

@@ -5,9 +5,9 @@
                    [--rounds 5] [--params 10,,5]
 
 PC-BASIC holds only about 64 KB of program, so the comparison uses the
-longest prefix of the program that it loads: LOAD stops at the first line
-that does not fit, so the lines of a LOAD of the whole program saved back
-give that prefix, which is then checked to load whole. PC-BASIC runs headless
+longest prefix of the program that it loads and can save again, found by
+bisection (a LOAD that runs out of memory keeps what fit, but leaves no room
+for the SAVE). PC-BASIC runs headless
 with its direct-mode commands piped in, each ended by a carriage return:
 
   LOAD "P.BAS" / RENUM 10,,5 / SAVE "R.BAS",A / SYSTEM
@@ -71,19 +71,35 @@ def main():
     os.makedirs(work, exist_ok=True)
     with open(args.program, "rb") as f:
         all_lines = f.read().split(b"\r\n")
-    shutil.copyfile(args.program, os.path.join(work, "FULL.BAS"))
 
-    count = loaded_lines(work, "FULL.BAS")
-    with open(os.path.join(work, "P.BAS"), "wb") as f:
-        f.write(b"".join(line + b"\r\n" for line in all_lines[:count]))
-    with open(os.path.join(work, "P1.BAS"), "wb") as f:
-        f.write(b"".join(line + b"\r\n" for line in all_lines[:count + 1]))
-    if loaded_lines(work, "P.BAS") != count or loaded_lines(work, "P1.BAS") != count:
-        print("PC-BASIC did not load a clean prefix; no comparison.")
+    def write_prefix(name, n):
+        with open(os.path.join(work, name), "wb") as f:
+            f.write(b"".join(line + b"\r\n" for line in all_lines[:n]))
+
+    def loads(n):
+        write_prefix("TRY.BAS", n)
+        return loaded_lines(work, "TRY.BAS") == n
+
+    # The longest prefix that loads whole and can be saved again: a LOAD that
+    # runs out of memory keeps what fit, but then leaves no room for SAVE.
+    low, high = 1, len([line for line in all_lines if line.strip()])
+    if not loads(low):
+        print("PC-BASIC loads not even the first line; no comparison.")
         return 1
+    while low < high:
+        mid = (low + high + 1) // 2
+        if loads(mid):
+            low = mid
+        else:
+            high = mid - 1
+    count = low
+    write_prefix("P.BAS", count)
     size = os.path.getsize(os.path.join(work, "P.BAS"))
     print("Longest prefix PC-BASIC loads: %d lines, %d bytes (one line more does not fit)."
           % (count, size))
+    if loaded_lines(work, "P.BAS") != count:
+        print("PC-BASIC did not load the prefix again; no comparison.")
+        return 1
 
     renum = ['LOAD "P.BAS"', "RENUM " + args.params, 'SAVE "R.BAS",A', "SYSTEM"]
     control = ['LOAD "P.BAS"', 'SAVE "C.BAS",A', "SYSTEM"]
