@@ -15,11 +15,12 @@ with its direct-mode commands piped in, each ended by a carriage return:
 and, to take its start-up, LOAD and SAVE out of the figure, once more without
 the RENUM. The runs alternate (RENUM, without RENUM, /r, ...). Prints the
 medians and the ratios, and how many of the renumbered lines agree once
-whitespace is normalised. Standard library only.
+whitespace is normalised (and a ! after a constant dropped). Standard library only.
 """
 
 import argparse
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -49,11 +50,14 @@ def loaded_lines(work, name):
     if os.path.exists(os.path.join(work, saved)):
         os.remove(os.path.join(work, saved))
     pcbasic(work, ['LOAD "%s"' % name, 'SAVE "%s",A' % saved, "SYSTEM"])
+    if not os.path.exists(os.path.join(work, saved)):
+        return -1  # no room left to save it
     return len(read_lines(os.path.join(work, saved)))
 
 
 def normalised(line):
-    return " ".join(line.split())
+    # PC-BASIC lists a constant above 32767 with the ! of single precision.
+    return " ".join(re.sub(r"(?<=[0-9])!", "", line).split())
 
 
 def main():
@@ -133,7 +137,7 @@ def main():
         theirs = read_lines(os.path.join(work, "R.BAS"))
         mine = read_lines(os.path.join(work, "T.BAS"))
         same = sum(1 for x, y in zip(theirs, mine) if normalised(x) == normalised(y))
-        print("Renumbered lines that agree once whitespace is normalised: %d of %d (%d and %d lines)."
+        print("Renumbered lines that agree once whitespace is normalised (and a ! after a constant dropped): %d of %d (%d and %d lines)."
               % (same, max(len(theirs), len(mine)), len(theirs), len(mine)))
     return 0
 
