@@ -15,7 +15,7 @@ with its direct-mode commands piped in, each ended by a carriage return:
 and, to take its start-up, LOAD and SAVE out of the figure, once more without
 the RENUM. The runs alternate (RENUM, without RENUM, /r, ...). Prints the
 medians and the ratios, and how many of the renumbered lines agree once
-whitespace is normalised (and a ! after a constant dropped). Standard library only.
+whitespace is normalised. Standard library only.
 """
 
 import argparse
@@ -137,8 +137,9 @@ def main():
         theirs = read_lines(os.path.join(work, "R.BAS"))
         mine = read_lines(os.path.join(work, "T.BAS"))
         same = sum(1 for x, y in zip(theirs, mine) if normalised(x) == normalised(y))
-        print("Renumbered lines that agree once whitespace is normalised (and a ! after a constant dropped): %d of %d (%d and %d lines)."
-              % (same, max(len(theirs), len(mine)), len(theirs), len(mine)))
+        print("Renumbered lines that agree, whitespace and the ! of large constants aside:"
+              " %d of %d (%d and %d lines)." % (same, max(len(theirs), len(mine)), len(theirs),
+                                               len(mine)))
     return 0
 
 
