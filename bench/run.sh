@@ -16,7 +16,9 @@ seed=${BENCH_SEED:-1988}
 data=$build/bench-data
 work=$build/bench-work
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVELIN_TESTS=OFF >/dev/null
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DTARVELIN_TESTS=OFF >/dev/null
 cmake --build "$build" --target tarvelin >/dev/null
 "${CXX:-c++}" -std=c++20 -O2 -o "$build/baseline" bench/baseline.cc
 "${CXX:-c++}" -std=c++20 -O2 -o "$build/rusage_run" bench/rusage_run.cc

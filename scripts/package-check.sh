@@ -19,7 +19,9 @@ system=0
 fail() { echo "package-check: $*" >&2; exit 1; }
 
 echo "== build the package"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVELIN_TESTS=OFF >/dev/null
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DTARVELIN_TESTS=OFF >/dev/null
 cmake --build "$build" >/dev/null
 rm -f "$build"/tarvelin_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
