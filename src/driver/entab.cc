@@ -17,23 +17,18 @@ std::uint64_t bytes_equal(std::uint64_t word, char c) {
   return ~(((x & kLows) + kLows) | x) & kHighs;
 }
 
-}  // namespace
-
 // Only tabs, and runs of blanks outside quotes that are longer than one blank
 // or end in a tab, can come out different from the way they went in: a single
 // blank stays a blank whether or not it reaches a stop. So eight bytes at a
 // time are copied whole when they hold no tab, no quote and no such run, the
 // rest byte by byte, and each run is converted at once from its column and
 // its length (the usual width of 8 needs no division). The output is written
-// through a pointer into a target sized to the source, since it is never
-// longer.
-void entab_line(std::string_view source, std::string& target, int width) {
-  if (target.size() < source.size()) target.resize(source.size());
+// at out, which has room for as many bytes as the source, since the result is
+// never longer; returns the end of what was written.
+char* entab_general(std::string_view source, char* out, int width) {
   const char* const in = source.data();
   const std::size_t size = source.size();
   const auto cell = static_cast<std::size_t>(width);
-  char* const first = target.data();
-  char* out = first;
   std::size_t origin = 0;  // where the current run of tab cells begins (after the last tab)
   bool quoted = false;
   std::size_t i = 0;
@@ -91,6 +86,63 @@ void entab_line(std::string_view source, std::string& target, int width) {
       for (; held > 0; --held) *out++ = ' ';
     }
     i = j;
+  }
+  return out;
+}
+
+// True when text holds no tab and no blank followed by a blank: then no byte
+// of it can change, whatever its columns and its quotes.
+bool holds_no_run(std::string_view text) {
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    std::uint64_t blanks = bytes_equal(word, ' ');
+    if ((bytes_equal(word, '\t') | (blanks & (blanks << 8))) != 0) return false;
+    if (i > 0 && p[i] == ' ' && p[i - 1] == ' ') return false;
+  }
+  for (; i < n; ++i) {
+    if (p[i] == '\t' || (p[i] == ' ' && i > 0 && p[i - 1] == ' ')) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Most lines are their indentation followed by text in which no byte can
+// change; those are converted in their indentation only and copied for the
+// rest. The output is written through a pointer into a target sized to the
+// source, since it is never longer.
+void entab_line(std::string_view source, std::string& target, int width) {
+  if (target.size() < source.size()) target.resize(source.size());
+  char* const first = target.data();
+  std::size_t lead = 0;
+  bool lead_tabs = false;
+  for (; lead < source.size(); ++lead) {
+    if (source[lead] == '\t') {
+      lead_tabs = true;
+    } else if (source[lead] != ' ') {
+      break;
+    }
+  }
+  std::string_view rest = source.substr(lead);
+  char* out;
+  if (holds_no_run(rest)) {
+    const auto cell = static_cast<std::size_t>(width);
+    if (!lead_tabs && cell > 1) {
+      // Blanks from the first column: a tab for each whole cell, then the rest.
+      out = first;
+      for (std::size_t n = lead / cell; n > 0; --n) *out++ = '\t';
+      for (std::size_t n = lead % cell; n > 0; --n) *out++ = ' ';
+    } else {
+      out = entab_general(source.substr(0, lead), first, width);
+    }
+    if (!rest.empty()) std::memcpy(out, rest.data(), rest.size());
+    out += rest.size();
+  } else {
+    out = entab_general(source, first, width);
   }
   target.resize(static_cast<std::size_t>(out - first));
 }

@@ -110,11 +110,22 @@ TEST(EntabDetab, AgreeWithThePlainLoopsOnRandomText) {
                                         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789   \"\t"};
   std::uniform_int_distribution<std::size_t> length(0, 300);
   std::string source, entabbed, detabbed;
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < 30000; ++i) {
     std::string_view alphabet = alphabets[i % 2];
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     source.clear();
     for (std::size_t n = length(random); n > 0; --n) source.push_back(alphabet[pick(random)]);
+    if (i % 3 == 2) {
+      // An indented line whose text has single blanks only, the common case.
+      std::string text;
+      for (char c : source) {
+        if (c == '\t' || (c == ' ' && !text.empty() && text.back() == ' ')) continue;
+        text.push_back(c);
+      }
+      source.assign(length(random) % 20, ' ');
+      if (i % 2 == 0) source.insert(source.size() / 2, 1, '\t');
+      source += text;
+    }
     for (int width : {8, 1, 3, 12}) {
       entab_line(source, entabbed, width);
       detab_line(source, detabbed, width);
