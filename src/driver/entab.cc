@@ -90,8 +90,45 @@ char* entab_general(std::string_view source, char* out, int width) {
   return out;
 }
 
-// True when text holds no tab and no blank followed by a blank: then no byte
-// of it can change, whatever its columns and its quotes.
+// Where the text after its last blank run begins: the end of the last run of
+// blanks and tabs that holds a tab or two blanks in a row, or 0 when there is
+// none. No byte after that point can change, whatever its columns and quotes.
+// The search goes backwards, eight bytes at a time: the runs of most lines
+// are their indentation, so the text after it is passed over whole.
+std::size_t after_last_run(std::string_view text) {
+  const char* p = text.data();
+  auto run_at = [p](std::size_t k) {
+    return p[k] == '\t' || (p[k] == ' ' && k > 0 && p[k - 1] == ' ');
+  };
+  std::size_t i = text.size();
+  std::size_t last = 0;
+  bool found = false;
+  for (; i >= 8 && !found; i -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i - 8, 8);
+    std::uint64_t blanks = bytes_equal(word, ' ');
+    if ((bytes_equal(word, '\t') | (blanks & (blanks << 8))) != 0 || run_at(i - 8)) {
+      for (std::size_t k = i; k-- > i - 8;) {
+        if (run_at(k)) {
+          last = k;
+          found = true;
+          break;
+        }
+      }
+    }
+  }
+  for (std::size_t k = i; !found && k-- > 0;) {
+    if (run_at(k)) {
+      last = k;
+      found = true;
+    }
+  }
+  if (!found) return 0;
+  while (last < text.size() && (p[last] == ' ' || p[last] == '\t')) ++last;
+  return last;
+}
+
+// True when text holds no tab and no blank followed by a blank.
 bool holds_no_run(std::string_view text) {
   const char* p = text.data();
   const std::size_t n = text.size();
@@ -111,39 +148,33 @@ bool holds_no_run(std::string_view text) {
 
 }  // namespace
 
-// Most lines are their indentation followed by text in which no byte can
-// change; those are converted in their indentation only and copied for the
-// rest. The output is written through a pointer into a target sized to the
-// source, since it is never longer.
+// Most lines end in a long stretch in which no byte can change (single blanks
+// between words): their indentation, or whatever comes before their last blank
+// run, goes through the conversion, and the rest is copied; indentation of
+// blanks alone needs only a tab for each whole cell and the blanks left over. The output is
+// written through a pointer into a target sized to the source, since it is
+// never longer.
 void entab_line(std::string_view source, std::string& target, int width) {
   if (target.size() < source.size()) target.resize(source.size());
   char* const first = target.data();
-  std::size_t lead = 0;
-  bool lead_tabs = false;
-  for (; lead < source.size(); ++lead) {
-    if (source[lead] == '\t') {
-      lead_tabs = true;
-    } else if (source[lead] != ' ') {
-      break;
-    }
+  const auto cell = static_cast<std::size_t>(width);
+  // The usual line: indentation, then text with single blanks only.
+  std::size_t head = source.find_first_not_of(' ');
+  if (head == std::string_view::npos) head = source.size();
+  bool blanks_only = true;
+  if (head < source.size() && (source[head] == '\t' || !holds_no_run(source.substr(head)))) {
+    head = after_last_run(source);
+    blanks_only = source.find_first_not_of(' ') >= head;
   }
-  std::string_view rest = source.substr(lead);
-  char* out;
-  if (holds_no_run(rest)) {
-    const auto cell = static_cast<std::size_t>(width);
-    if (!lead_tabs && cell > 1) {
-      // Blanks from the first column: a tab for each whole cell, then the rest.
-      out = first;
-      for (std::size_t n = lead / cell; n > 0; --n) *out++ = '\t';
-      for (std::size_t n = lead % cell; n > 0; --n) *out++ = ' ';
-    } else {
-      out = entab_general(source.substr(0, lead), first, width);
-    }
-    if (!rest.empty()) std::memcpy(out, rest.data(), rest.size());
-    out += rest.size();
+  char* out = first;
+  if (blanks_only && cell > 1) {
+    for (std::size_t n = head / cell; n > 0; --n) *out++ = '\t';
+    for (std::size_t n = head % cell; n > 0; --n) *out++ = ' ';
   } else {
-    out = entab_general(source, first, width);
+    out = entab_general(source.substr(0, head), first, width);
   }
+  if (head < source.size()) std::memcpy(out, source.data() + head, source.size() - head);
+  out += source.size() - head;
   target.resize(static_cast<std::size_t>(out - first));
 }
 
