@@ -40,7 +40,8 @@ char* entab_general(std::string_view source, char* out, int width) {
       bool plain = (bytes_equal(word, '\t') | bytes_equal(word, '"')) == 0;
       if (plain && !quoted) {
         std::uint64_t blanks = bytes_equal(word, ' ');
-        bool run_across = in[i + 7] == ' ' && size - i > 8 && (in[i + 8] == ' ' || in[i + 8] == '\t');
+        bool run_across =
+            in[i + 7] == ' ' && size - i > 8 && (in[i + 8] == ' ' || in[i + 8] == '\t');
         plain = (blanks & (blanks << 8)) == 0 && !run_across;
       }
       if (plain) {
@@ -151,9 +152,9 @@ bool holds_no_run(std::string_view text) {
 // Most lines end in a long stretch in which no byte can change (single blanks
 // between words): their indentation, or whatever comes before their last blank
 // run, goes through the conversion, and the rest is copied; indentation of
-// blanks alone needs only a tab for each whole cell and the blanks left over. The output is
-// written through a pointer into a target sized to the source, since it is
-// never longer.
+// blanks alone needs only a tab for each whole cell and the blanks left over.
+// The output is written through a pointer into a target sized to the source,
+// since it is never longer.
 void entab_line(std::string_view source, std::string& target, int width) {
   if (target.size() < source.size()) target.resize(source.size());
   char* const first = target.data();

@@ -129,8 +129,10 @@ TEST(EntabDetab, AgreeWithThePlainLoopsOnRandomText) {
     for (int width : {8, 1, 3, 12}) {
       entab_line(source, entabbed, width);
       detab_line(source, detabbed, width);
-      ASSERT_EQ(entabbed, reference_entab(source, width)) << "entab width " << width << " of [" << source << "]";
-      ASSERT_EQ(detabbed, reference_detab(source, width)) << "detab width " << width << " of [" << source << "]";
+      ASSERT_EQ(entabbed, reference_entab(source, width))
+          << "entab width " << width << " of [" << source << "]";
+      ASSERT_EQ(detabbed, reference_detab(source, width))
+          << "detab width " << width << " of [" << source << "]";
     }
   }
 }

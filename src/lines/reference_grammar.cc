@@ -75,7 +75,8 @@ const ReferenceKeyword* match_keyword(std::string_view line, std::size_t k) {
   char second = to_upper(line[k + 1]);
   for (std::size_t i = range.begin; i < range.end; ++i) {
     const ReferenceKeyword& keyword = kKeywords[i];
-    if (keyword.word[1] == second && matches_word(line, k, keyword.word.substr(0, keyword.compared))) {
+    if (keyword.word[1] == second &&
+        matches_word(line, k, keyword.word.substr(0, keyword.compared))) {
       return &keyword;
     }
   }
