@@ -46,6 +46,18 @@ constexpr std::array<bool, 256> kStartsSomething = [] {
 
 constexpr bool starts_something(char c) { return kStartsSomething[static_cast<unsigned char>(c)]; }
 
+// The characters at which the remark search stops: R, r, the double quote and
+// the apostrophe.
+constexpr std::array<bool, 256> kStartsRemarkSearch = [] {
+  std::array<bool, 256> table{};
+  for (char c : std::string_view("Rr\"'")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+constexpr bool starts_remark_search(char c) {
+  return kStartsRemarkSearch[static_cast<unsigned char>(c)];
+}
+
 constexpr bool is_boundary(char c) { return is_punct(c) || is_space(c); }
 
 // A quote or an apostrophe opens a literal or a remark: no fixed step over the
@@ -157,10 +169,7 @@ std::size_t find_remark(std::string_view line) {
   std::size_t pos = 0;
   while (pos < line.size()) {
     std::size_t k = pos;
-    while (k < line.size() && line[k] != 'R' && line[k] != 'r' && line[k] != '\'' &&
-           line[k] != '"') {
-      ++k;
-    }
+    while (k < line.size() && !starts_remark_search(line[k])) ++k;
     if (k == line.size()) break;
     if (line[k] == '"') {
       pos = skip_string_literal(line, k);
