@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -91,7 +90,8 @@ void copy_tree(const std::string& from, const std::string& to) {
     }
   }
   // Folder permissions last, so that a read-only folder can still be filled.
-  for (auto it = folders.rbegin(); it != folders.rend(); ++it) fs::permissions(it->first, it->second);
+  for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+    fs::permissions(it->first, it->second);
 }
 
 }  // namespace
@@ -173,11 +173,50 @@ std::string fixture_path(std::string_view name) {
 
 std::string read_fixture(std::string_view name) { return read_file(fixture_path(name)); }
 
+namespace {
+
+// Matches `pattern` at pos, where '#' stands for one digit, '%' for one or two
+// digits and every other character for itself; the end of the match, or npos.
+std::size_t match_at(std::string_view text, std::size_t pos, std::string_view pattern) {
+  auto digit = [&](std::size_t at) {
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+  };
+  for (char p : pattern) {
+    if (p == '#' || p == '%') {
+      if (!digit(pos)) return std::string_view::npos;
+      ++pos;
+      if (p == '%' && digit(pos)) ++pos;
+    } else {
+      if (pos >= text.size() || text[pos] != p) return std::string_view::npos;
+      ++pos;
+    }
+  }
+  return pos;
+}
+
+std::string replace_matches(std::string_view text, std::string_view lead, std::string_view pattern,
+                            std::string_view replacement) {
+  std::string result;
+  std::size_t pos = 0;
+  for (std::size_t at = text.find(lead); at != std::string_view::npos;
+       at = text.find(lead, at + 1)) {
+    if (at < pos) continue;
+    std::size_t end = match_at(text, at, pattern);
+    if (end == std::string_view::npos) continue;
+    result.append(text.substr(pos, at - pos));
+    result.append(replacement);
+    pos = end;
+  }
+  result.append(text.substr(pos));
+  return result;
+}
+
+}  // namespace
+
 std::string mask_times(std::string text) {
-  static const std::regex banner_time(R"(run \d{1,2}/\d{1,2}/\d{1,2} \d\d:\d\d:\d\d\.)");
-  static const std::regex elapsed(R"(Elapsed time for run was:  \d\d:\d\d:\d\d)");
-  text = std::regex_replace(text, banner_time, "run D/D/D HH:MM:SS.");
-  return std::regex_replace(text, elapsed, "Elapsed time for run was:  HH:MM:SS");
+  text = replace_matches(text, "run ", "run %/%/% ##:##:##.", "run D/D/D HH:MM:SS.");
+  return replace_matches(text, "Elapsed time for run was:  ", "Elapsed time for run was:  ##:##:##",
+                         "Elapsed time for run was:  HH:MM:SS");
 }
 
 }  // namespace tarvelin::testing
