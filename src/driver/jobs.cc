@@ -2,7 +2,12 @@
 
 #include <array>
 
+#include "indent/indent_writer.h"
 #include "lines/add_numbers.h"
+#include "lines/delete_numbers.h"
+#include "lines/label_scan.h"
+#include "lines/strip_remarks.h"
+#include "renumber/renumber_plan.h"
 
 namespace tarvelin {
 
@@ -13,16 +18,35 @@ void add_job(Run& run) {
   add_line_numbers(run);
 }
 
+void indent_job(Run& run) {
+  run.open_output('I');
+  indent_lines(run, run.parameters.indent_spaces, run.parameters.x_option);
+}
+
+void delete_job(Run& run) {
+  LabelSet labels = make_scanned_label_set(run);
+  run.open_output('D');
+  delete_line_numbers(run, labels);
+}
+
+// Pass 1 goes on to the rewrite, which creates the output once every check has passed.
+void renumber_job(Run& run) { build_translate_table(run, run.parameters); }
+
+void strip_job(Run& run) {
+  run.open_output('S');
+  strip_remarks(run);
+}
+
 [[noreturn]] void not_built(Run& run) { run.abort("This option is not built yet."); }
 
 constexpr std::array<Job, 9> kJobs = {{
     {'A', add_job},
-    {'D', not_built},
-    {'I', not_built},
+    {'D', delete_job},
+    {'I', indent_job},
     {'K', not_built},
     {'L', not_built},
-    {'R', not_built},
-    {'S', not_built},
+    {'R', renumber_job},
+    {'S', strip_job},
     {'V', not_built},
     {'X', not_built},
 }};

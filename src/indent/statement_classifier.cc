@@ -1,0 +1,331 @@
+#include "indent/statement_classifier.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "driver/text.h"
+
+namespace tarvelin {
+
+namespace {
+
+constexpr std::size_t kRemark = std::string_view::npos;
+
+// The first letters of the block keywords in both cases, and the two
+// characters that start a literal or a remark.
+constexpr std::array<bool, 256> kMayStartKeyword = [] {
+  std::array<bool, 256> table{};
+  for (char c : std::string_view("CcDdEeFfLlNnOoRrSsTtWw\"'")) {
+    table[static_cast<unsigned char>(c)] = true;
+  }
+  return table;
+}();
+
+constexpr bool may_start_keyword(char c) { return kMayStartKeyword[static_cast<unsigned char>(c)]; }
+
+// One call's scan. Every step returns the position where the search goes on,
+// always past the position it was given, or kRemark when a remark begins.
+class Scan {
+ public:
+  Scan(std::string_view text, bool x_option, bool follows_number)
+      : text_(text), x_option_(x_option), follows_number_(follows_number) {}
+
+  void run() {
+    std::size_t pos = skip_digits(text_, 0);
+    while (pos < text_.size()) {
+      std::size_t k = pos;
+      while (k < text_.size() && !may_start_keyword(text_[k])) ++k;
+      if (k == text_.size()) return;
+      // A remark may begin anywhere; a keyword or a literal only at a word start.
+      if (text_[k] != '\'' && k != 0 && !is_space(text_[k - 1])) {
+        pos = k + 1;  // inside a word: go on at its end
+        while (pos < text_.size() && !is_space(text_[pos]) && text_[pos] != '\'') ++pos;
+        continue;
+      }
+      pos = act(k);
+      if (pos == kRemark) return;
+    }
+  }
+
+  int depth_change() const { return depth_; }
+  int line_offset() const { return offset_; }
+
+ private:
+  // The end of the text counts as whitespace after a keyword.
+  bool space_at(std::size_t p) const { return p >= text_.size() || is_space(text_[p]); }
+  bool apostrophe_at(std::size_t p) const { return p < text_.size() && text_[p] == '\''; }
+  bool space_or_apostrophe_at(std::size_t p) const { return space_at(p) || apostrophe_at(p); }
+  bool word_at(std::size_t p, std::string_view upper) const {
+    return matches_word(text_, p, upper);
+  }
+  int step(int plain, int with_x) const { return x_option_ ? with_x : plain; }
+
+  // Just past the closing quote of the literal whose text starts at p, or past
+  // the line feed or Ctrl-Z that ends it unclosed; the end of the text if none.
+  std::size_t literal_end(std::size_t p) const {
+    while (p < text_.size()) {
+      char c = text_[p++];
+      if (c == '"' || c == '\n' || c == kCtrlZ) break;
+    }
+    return p;
+  }
+
+  // The next colon at or after p, or the end of the text. A colon inside a
+  // literal ends the statement too: this scan does not tell them apart.
+  std::size_t statement_end(std::size_t p) const {
+    std::size_t colon = text_.find(':', p);
+    return colon == std::string_view::npos ? text_.size() : colon;
+  }
+
+  // REM starts a remark only as a word of its own.
+  bool remark_word_at(std::size_t k) const {
+    bool before = k == 0 ? !follows_number_ : is_space(text_[k - 1]) || is_punct(text_[k - 1]);
+    std::size_t after = k + 3;
+    return before && (after >= text_.size() || is_space(text_[after]) || is_punct(text_[after]));
+  }
+
+  std::size_t act(std::size_t k) {
+    switch (to_upper(text_[k])) {
+      case '"':
+        return literal_end(k + 1);
+      case '\'':
+        return kRemark;
+      case 'C':
+        return act_c(k);
+      case 'D':
+        return act_d(k);
+      case 'E':
+        return act_e(k);
+      case 'F':
+        return act_f(k);
+      case 'L':
+        return act_l(k);
+      case 'N':
+        return act_n(k);
+      case 'O':
+        return act_o(k);
+      case 'R':
+        return act_r(k);
+      case 'S':
+        return act_s(k);
+      case 'T':
+        return act_t(k);
+      case 'W':
+        return act_w(k);
+      default:
+        return k + 1;
+    }
+  }
+
+  std::size_t act_c(std::size_t k) {
+    if (!word_at(k, "CASE")) return k + 1;
+    std::size_t p = k + 4;
+    if (!space_at(p)) return p;
+    offset_ = -1;
+    return statement_end(p);
+  }
+
+  std::size_t act_d(std::size_t k) {
+    if (word_at(k, "DECLARE")) {
+      std::size_t p = k + 7;
+      return space_at(p) ? statement_end(p) : p;
+    }
+    if (word_at(k, "DO")) {
+      std::size_t p = k + 2;
+      if (!space_or_apostrophe_at(p)) return p;
+      open(1, 2);
+      return statement_end(p);
+    }
+    if (word_at(k, "DEF")) {
+      std::size_t p = k + 3;
+      if (!space_at(p)) return p;
+      // Also a one-line DEF FNA(X) = X * 2 opens a block.
+      if (word_at(skip_spaces(text_, p), "FN")) depth_ += 1;
+      return statement_end(p);
+    }
+    return k + 1;
+  }
+
+  std::size_t act_e(std::size_t k) {
+    if (word_at(k, "END")) {
+      std::size_t p = k + 3;
+      if (!space_or_apostrophe_at(p)) return p;
+      std::size_t q = skip_spaces(text_, p);
+      if (q == text_.size() || apostrophe_at(q)) return p;  // the END statement
+      if (word_at(q, "SELECT")) {
+        depth_ -= step(2, 3);
+        offset_ = -2;
+      } else {
+        depth_ -= 1;
+        offset_ = -1;
+      }
+      return statement_end(p);
+    }
+    if (word_at(k, "ELSEIF")) {
+      std::size_t p = k + 6;
+      if (!space_or_apostrophe_at(p)) return p;
+      offset_ = -1;
+      return statement_end(p);
+    }
+    if (word_at(k, "ELSE")) {
+      std::size_t p = k + 4;
+      if (!space_or_apostrophe_at(p)) return p;
+      std::size_t q = skip_spaces(text_, p);
+      if (q == text_.size()) offset_ = -1;
+      return q;
+    }
+    if (word_at(k, "EXIT")) {
+      std::size_t p = k + 4;
+      if (!space_at(p)) return p;
+      offset_ = -1;
+      return statement_end(p);
+    }
+    return k + 1;
+  }
+
+  std::size_t act_f(std::size_t k) {
+    if (word_at(k, "FOR")) {
+      for_mark_ = true;
+      std::size_t p = k + 3;
+      if (!space_at(p)) return p;
+      open(1, 2);
+      return statement_end(p);
+    }
+    if (word_at(k, "FUNCTION")) {
+      std::size_t p = k + 8;
+      if (!space_at(p)) return p;
+      depth_ += 1;
+      return statement_end(p);
+    }
+    return k + 1;
+  }
+
+  std::size_t act_l(std::size_t k) {
+    if (!word_at(k, "LOOP")) return k + 1;
+    std::size_t p = k + 4;
+    if (!space_or_apostrophe_at(p)) return p;
+    close(1, 2);
+    return statement_end(p);
+  }
+
+  // Each variable a NEXT names closes one loop; a FOR on the same line has
+  // already put the line at the depth of its own loop.
+  std::size_t act_n(std::size_t k) {
+    if (!word_at(k, "NEXT")) return k + 1;
+    std::size_t p = k + 4;
+    if (!space_or_apostrophe_at(p)) return p;
+    std::size_t end = statement_end(p);
+    int commas = 0;
+    for (std::size_t i = p; i < end; ++i) commas += text_[i] == ',' ? 1 : 0;
+    depth_ -= step(1, 2) * (1 + commas);
+    offset_ -= commas + (for_mark_ ? 0 : 1);
+    return end;
+  }
+
+  std::size_t act_o(std::size_t k) {
+    if (!word_at(k, "OPEN")) return k + 1;
+    std::size_t p = k + 4;
+    return space_at(p) ? statement_end(p) : p;
+  }
+
+  std::size_t act_r(std::size_t k) {
+    if (word_at(k, "REM")) return remark_word_at(k) ? kRemark : k + 3;
+    if (word_at(k, "RESUME")) {
+      std::size_t p = k + 6;
+      return space_at(p) ? statement_end(p) : p;
+    }
+    return k + 1;
+  }
+
+  std::size_t act_s(std::size_t k) {
+    if (word_at(k, "SELECT")) {
+      std::size_t p = k + 6;
+      if (!space_at(p)) return p;
+      if (word_at(skip_spaces(text_, p), "CASE")) {
+        depth_ += step(2, 3);
+        if (x_option_) offset_ = 1;
+      }
+      return statement_end(p);
+    }
+    if (word_at(k, "SUB")) {
+      std::size_t p = k + 3;
+      if (!space_or_apostrophe_at(p)) return p;
+      depth_ += 1;
+      return statement_end(p);
+    }
+    return k + 1;
+  }
+
+  std::size_t act_t(std::size_t k) {
+    if (word_at(k, "THEN")) {
+      std::size_t p = k + 4;
+      if (!space_or_apostrophe_at(p)) return p;
+      std::size_t q = skip_spaces(text_, p);
+      if (q == text_.size() || apostrophe_at(q) || word_at(q, "REM")) {
+        depth_ += 1;  // a block IF
+      } else {
+        offset_ = 1;  // a single-line IF
+      }
+      return q;
+    }
+    if (word_at(k, "TYPE")) {
+      std::size_t p = k + 4;
+      if (!space_or_apostrophe_at(p)) return p;
+      if (skip_spaces(text_, p) != text_.size()) depth_ += 1;
+      return p;
+    }
+    return k + 1;
+  }
+
+  std::size_t act_w(std::size_t k) {
+    if (word_at(k, "WHILE")) {
+      std::size_t p = k + 5;
+      if (!space_at(p)) return p;
+      open(1, 2);
+      return statement_end(p);
+    }
+    if (word_at(k, "WEND")) {
+      std::size_t p = k + 4;
+      if (!space_or_apostrophe_at(p)) return p;
+      close(1, 2);
+      return statement_end(p);
+    }
+    return k + 1;
+  }
+
+  // A loop opener; with the X option its own line stands one level right.
+  void open(int plain, int with_x) {
+    depth_ += step(plain, with_x);
+    if (x_option_) offset_ = 1;
+  }
+  // A loop closer; its own line stands at the lowered depth.
+  void close(int plain, int with_x) {
+    depth_ -= step(plain, with_x);
+    offset_ = -1;
+  }
+
+  std::string_view text_;
+  bool x_option_;
+  bool follows_number_;
+  bool for_mark_ = false;
+  int depth_ = 0;
+  int offset_ = 0;
+};
+
+}  // namespace
+
+std::int16_t classify_statement(std::string_view text, std::int16_t& indent_level, bool x_option,
+                                bool follows_number) {
+  Scan scan(text, x_option, follows_number);
+  scan.run();
+  // Past the 16-bit range the depth stays at its limit: a wrap would turn a
+  // long run of closers into the deepest indentation.
+  int level = indent_level + scan.depth_change();
+  indent_level =
+      static_cast<std::int16_t>(std::clamp(level, int{std::numeric_limits<std::int16_t>::min()},
+                                           int{std::numeric_limits<std::int16_t>::max()}));
+  return static_cast<std::int16_t>(scan.line_offset());
+}
+
+}  // namespace tarvelin
