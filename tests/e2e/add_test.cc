@@ -68,6 +68,8 @@ TEST(AddNumbers, HandlesTheEdgesOfTheInput) {
 }
 
 TEST(AddNumbers, AFullDiskDuringThePassAbortsWithoutTheEndLines) {
+  TARVELIN_SKIP_ON_WINDOWS(
+      "the reason is the system's own wording; PlatformEndToEnd.FullDiskReportsTheSystemsReason");
   ScratchDir dir;
   std::string program;
   const std::size_t lines = 20000;

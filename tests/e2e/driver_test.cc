@@ -206,6 +206,7 @@ TEST(Files, AcceptsLongNamesAndPaths) {
 // With the standard streams closed, the files opened would take their numbers
 // and console text would land in the output.
 TEST(Files, ClosedStandardStreamsNeverReachTheOutput) {
+  TARVELIN_SKIP_ON_WINDOWS("Wine takes closed standard descriptors for channels of its own");
   Folder dir;
   std::string command = "cd '" + dir.path() + "' && exec '" TARVELIN_EXE
                         "' /a IN.BAS OUT.BAS <&- >&- 2>&-";
@@ -259,6 +260,8 @@ TEST(Files, AnOutputThatCannotBeCreatedEndsTheRun) {
 }
 
 TEST(Files, AFullDiskIsReportedAndNeverPassesForSuccess) {
+  TARVELIN_SKIP_ON_WINDOWS(
+      "the reason is the system's own wording; PlatformEndToEnd.FullDiskReportsTheSystemsReason");
   Folder dir;
   ToolResult r = dir.run({"/a", "IN.BAS", "/dev/full"});
   ExpectedConsole c;
