@@ -38,13 +38,13 @@ TEST(RunProgram, EndsARunWithItsDatesTimesAndElapsedTimeInOrder) {
   env.end.seconds = 10;
   ASSERT_EQ(run_program({"tarvelin", "/a", in, out}, env), 0);
   EXPECT_EQ(env.out, std::string(testing::kVersionLine) + std::string(testing::kHeadingLine));
-  EXPECT_EQ(env.err, std::string(testing::kNoticeLines) +
-                         "TARVELIN (v0.0ET 12/22/88) run 12/22/88 23:59:50.  Input File: " +
-                         upper(in) + "\r\n" + "Reading " + upper(in) +
-                         ", adding line numbers, and writing " + upper(out) + "\n" + "*" +
-                         "\r\nTARVELIN (v0.0ET 12/22/88) run 1/2/5 00:00:10.  Output File:  " +
-                         upper(out) + "\r\n" +
-                         "All done.\tElapsed time for run was:  00:00:20\r\n");
+  EXPECT_EQ(env.err,
+            std::string(testing::kNoticeLines) +
+                "TARVELIN (v0.0ET 12/22/88) run 12/22/88 23:59:50.  Input File: " + upper(in) +
+                "\r\n" + "Reading " + upper(in) + ", adding line numbers, and writing " +
+                upper(out) + "\n" + "*" +
+                "\r\nTARVELIN (v0.0ET 12/22/88) run 1/2/5 00:00:10.  Output File:  " + upper(out) +
+                "\r\n" + "All done.\tElapsed time for run was:  00:00:20\r\n");
   EXPECT_EQ(testing::read_file(out), "1 PRINT\r\n\x1a");
 }
 
@@ -77,13 +77,15 @@ TEST(RunProgram, PausesReadKeysUpToEachCarriageReturn) {
     int keys_read;
   } rows[] = {
       {"long help, one key more than needed", {"tarvelin", "?"}, std::string(12, '\r'), 0, 11},
-      {"long help, other keys ignored", {"tarvelin", "help"},
+      {"long help, other keys ignored",
+       {"tarvelin", "help"},
        [] {
          std::string keys;
          for (int i = 0; i < 11; ++i) keys += "ab\r";
          return keys;
        }(),
-       0, 33},
+       0,
+       33},
       {"long help without enough keys", {"tarvelin", "HELP"}, "\r\r", 0, 2},
       {"usage screen", {"tarvelin"}, "\r\r", 0, 1},
       {"usage before an error", {"tarvelin", "/a"}, "x\r\r", 1, 2},
@@ -107,8 +109,7 @@ class MarkingEnvironment : public FakeEnvironment {
 
 TEST(RunProgram, ShowsEachScreenOnlyAfterItsPause) {
   const std::string prompt = "\n\tPress RETURN or ENTER when ready. . . ";
-  const std::string start =
-      std::string(testing::kVersionLine) + std::string(testing::kNoticeLines);
+  const std::string start = std::string(testing::kVersionLine) + std::string(testing::kNoticeLines);
   const std::string usage =
       prompt + "<key>\n" + std::string(kUsageScreen) + std::string(kTrademarkNotice);
   {

@@ -17,9 +17,11 @@ TEST(LineNumberer, NumbersEveryLine) {
     const char* name;
     std::vector<std::string_view> lines, expected;
   } rows[] = {
-      {"numbered then unnumbered", {"10 PRINT X\r\n", "PRINT Y\r\n"},
+      {"numbered then unnumbered",
+       {"10 PRINT X\r\n", "PRINT Y\r\n"},
        {"10 PRINT X\r\n", "11 PRINT Y\r\n"}},
-      {"no numbers at all, blank line included", {"A\r\n", "\r\n", "B\r\n"},
+      {"no numbers at all, blank line included",
+       {"A\r\n", "\r\n", "B\r\n"},
        {"1 A\r\n", "2 '\r\n", "3 B\r\n"}},
       {"count follows a number, duplicates kept",
        {"100 X\r\n", "A\r\n", "B\r\n", "C\r\n", "102 Y\r\n", "D\r\n"},
@@ -53,13 +55,15 @@ TEST(LineNumberer, NumbersEveryLine) {
       {"number after blanks keeps its own indentation", {"  20   X\r\n"}, {"20   X\r\n"}},
       // Lines that end in a bare line feed.
       {"bare line feed after a number", {"20\n"}, {"20 '\r\n"}},
-      {"bare line feed, empty line", {"20 X\n", "\n", "  \n"},
+      {"bare line feed, empty line",
+       {"20 X\n", "\n", "  \n"},
        {"20 X\r\n", "21 '\r\n", "22  '\r\n"}},
       {"bare line feeds, statements", {"20 X\n", "Y\n"}, {"20 X\r\n", "21 Y\r\n"}},
       // NUL is an ordinary byte.
       {"NUL inside a statement", {"10 A\0B  \r\n"sv}, {"10 A\0B\r\n"sv}},
       {"NUL at the start", {"10 X\r\n", "\0X\r\n"sv}, {"10 X\r\n", "11 \0X\r\n"sv}},
-      {"blank then Ctrl-Z is an ordinary line", {"10 X\r\n", " \x1aX\r\n"},
+      {"blank then Ctrl-Z is an ordinary line",
+       {"10 X\r\n", " \x1aX\r\n"},
        {"10 X\r\n", "11 \x1aX\r\n"}},
       {"form feed kept as indentation", {"10 X\r\n", "\fY\r\n"}, {"10 X\r\n", "11 \fY\r\n"}},
   };

@@ -47,7 +47,8 @@ TEST(AddNumbers, HandlesTheEdgesOfTheInput) {
       {"empty input", "", 0, "\x1a"},
       {"one empty line", "\r\n", 1, "1 '\r\n\x1a"},
       {"Ctrl-Z line ends the pass", read_fixture("add_ctrl_z.bas"), 3,
-       "10 A\r\n11 \x1a" "B\r\n\x1a"},
+       "10 A\r\n11 \x1a"
+       "B\r\n\x1a"},
       {"Ctrl-Z as the last byte", "10 A\r\n\x1a", 2, "10 A\r\n\x1a"},
       {"NUL bytes are ordinary", std::string("10 A\0B  \r\n\0\r\n"sv), 2,
        std::string("10 A\0B\r\n11 \0\r\n\x1a"sv)},
@@ -68,8 +69,6 @@ TEST(AddNumbers, HandlesTheEdgesOfTheInput) {
 }
 
 TEST(AddNumbers, AFullDiskDuringThePassAbortsWithoutTheEndLines) {
-  TARVELIN_SKIP_ON_WINDOWS(
-      "the reason is the system's own wording; PlatformEndToEnd.FullDiskReportsTheSystemsReason");
   ScratchDir dir;
   std::string program;
   const std::size_t lines = 20000;
@@ -81,7 +80,7 @@ TEST(AddNumbers, AFullDiskDuringThePassAbortsWithoutTheEndLines) {
                        abort_lines("Disk probably full - partial file saved."));
   std::string head = std::string(kNoticeLines) + input_banner("IN.BAS") +
                      "Reading IN.BAS, adding line numbers, and writing /DEV/FULL\n";
-  std::string tail = "Output file error: No space left on device\n";
+  std::string tail = "Output file error: " + full_disk_reason(r) + "\n";
   std::string err = mask_times(r.err);
   ASSERT_GT(err.size(), head.size() + tail.size());
   EXPECT_EQ(err.substr(0, head.size()), head);

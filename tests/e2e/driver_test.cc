@@ -1,6 +1,5 @@
 // The command line, the file checks and the end of a run, seen from outside.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,7 +68,9 @@ TEST(CommandLine, ShowsTheUsageOrTheHelpByTheArgumentCount) {
       {"no letter with a parameter word", {"/Z", "IN.BAS", "OUT.BAS", "5"}, 1, too_many},
       {"/i with three parameter words", {"/i", "IN.BAS", "OUT.BAS", "1", "2", "3"}, 1, too_many},
       {"/r with six parameter words",
-       {"/r", "IN.BAS", "OUT.BAS", "1", "2", "3", "4", "5", "6"}, 1, too_many},
+       {"/r", "IN.BAS", "OUT.BAS", "1", "2", "3", "4", "5", "6"},
+       1,
+       too_many},
   };
   for (const Row& row : rows) {
     Folder dir;
@@ -103,6 +104,43 @@ TEST(CommandLine, ParameterWordsGoOnForTheJobsThatTakeThem) {
     EXPECT_EQ(err.find("Press RETURN"), std::string::npos) << name;
     EXPECT_EQ(r.out.find("arguments on command line"), std::string::npos) << name;
     EXPECT_EQ(dir.read("IN.BAS"), read_fixture("hello.bas")) << name;
+  }
+}
+
+// The parameter words reach the job as the joined text parses them: runs that
+// must read the same parameters must give the same output and console.
+TEST(CommandLine, ParameterWordsAreJoinedThenParsed) {
+  struct Row {
+    const char* name;
+    Args a, b;
+    bool same;
+  } rows[] = {
+      {"indent: no words is 3", {"/i"}, {"/i", "3"}, true},
+      {"indent: X without a comma is ignored", {"/i", "4", "X"}, {"/i", "4"}, true},
+      {"indent: X alone after a comma keeps 3", {"/i", ",X"}, {"/i", "3,X"}, true},
+      {"indent: x is upper-cased", {"/i", "4,x"}, {"/i", "4,X"}, true},
+      {"indent: words are joined", {"/i", "4,", "X"}, {"/i", "4,X"}, true},
+      {"indent: 4 is not 3", {"/i", "4"}, {"/i", "3"}, false},
+      {"indent: the X flag counts", {"/i", "3,X"}, {"/i", "3"}, false},
+      {"renumber: words are joined", {"/r", "100,", "20,", "10"}, {"/r", "100,20,10"}, true},
+      {"renumber: words without commas run together", {"/r", "1", "2", "3"}, {"/r", "123"}, true},
+  };
+  auto run_with = [](const Args& words) {
+    Folder dir;
+    dir.write("IN.BAS", read_fixture("for_loop.bas"));
+    Args args{words[0], "IN.BAS", "OUT.BAS"};
+    args.insert(args.end(), words.begin() + 1, words.end());
+    ToolResult r = dir.run(args);
+    return mask_times(r.out) + mask_times(r.err) + "\n[status " + std::to_string(r.status) + "]\n" +
+           (dir.exists("OUT.BAS") ? dir.read("OUT.BAS") : "[no output]");
+  };
+  for (const Row& row : rows) {
+    std::string a = run_with(row.a), b = run_with(row.b);
+    if (row.same) {
+      EXPECT_EQ(a, b) << row.name;
+    } else {
+      EXPECT_NE(a, b) << row.name;
+    }
   }
 }
 
@@ -206,10 +244,12 @@ TEST(Files, AcceptsLongNamesAndPaths) {
 // With the standard streams closed, the files opened would take their numbers
 // and console text would land in the output.
 TEST(Files, ClosedStandardStreamsNeverReachTheOutput) {
-  TARVELIN_SKIP_ON_WINDOWS("Wine takes closed standard descriptors for channels of its own");
+  TARVELIN_SKIP_ON_WINDOWS(
+      "the streams are closed by a POSIX shell, and Wine takes closed standard descriptors "
+      "for channels of its own");
   Folder dir;
-  std::string command = "cd '" + dir.path() + "' && exec '" TARVELIN_EXE
-                        "' /a IN.BAS OUT.BAS <&- >&- 2>&-";
+  std::string command =
+      "cd '" + dir.path() + "' && exec '" TARVELIN_EXE "' /a IN.BAS OUT.BAS <&- >&- 2>&-";
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -260,8 +300,6 @@ TEST(Files, AnOutputThatCannotBeCreatedEndsTheRun) {
 }
 
 TEST(Files, AFullDiskIsReportedAndNeverPassesForSuccess) {
-  TARVELIN_SKIP_ON_WINDOWS(
-      "the reason is the system's own wording; PlatformEndToEnd.FullDiskReportsTheSystemsReason");
   Folder dir;
   ToolResult r = dir.run({"/a", "IN.BAS", "/dev/full"});
   ExpectedConsole c;
@@ -271,7 +309,7 @@ TEST(Files, AFullDiskIsReportedAndNeverPassesForSuccess) {
       .err("Reading IN.BAS, adding line numbers, and writing /DEV/FULL\n")
       .err("**")
       .err(end_banner("/DEV/FULL"))
-      .err("Output file error: No space left on device\n")
+      .err("Output file error: " + full_disk_reason(r) + "\n")
       .out(abort_lines("Disk probably full - partial file saved."));
   expect_run(r, 1, c, "/dev/full");
 }

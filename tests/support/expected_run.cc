@@ -46,6 +46,22 @@ std::string end_banner(std::string_view name) {
          "\r\n";
 }
 
+std::string full_disk_reason(const ToolResult& result) {
+  const std::string_view lead = "Output file error: ";
+  std::size_t at = result.err.find(lead);
+  std::size_t end = at == std::string::npos ? at : result.err.find('\n', at);
+  if (end == std::string::npos) {
+    ADD_FAILURE() << "no output file error reported";
+    return "";
+  }
+  std::string reason = result.err.substr(at + lead.size(), end - at - lead.size());
+  if (!testing_windows_program()) {
+    EXPECT_EQ(reason, "No space left on device");
+  }
+  EXPECT_FALSE(reason.empty());
+  return reason;
+}
+
 ExpectedConsole& ExpectedConsole::out(std::string_view text) {
   pieces_.push_back({true, std::string(text)});
   return *this;

@@ -33,6 +33,11 @@ std::string cant_open_output(std::string_view name);
 std::string input_banner(std::string_view name);
 std::string end_banner(std::string_view name);
 
+// The system's words for a full disk, as the run reported them after
+// "Output file error: ": the C library's on this system, whatever Windows says
+// for a Windows program. Empty, with a failure, when the run reported none.
+std::string full_disk_reason(const ToolResult& result);
+
 // The console of a run as a list of pieces, each on standard output or the
 // error stream, in the order the run writes them.
 class ExpectedConsole {
