@@ -1,11 +1,11 @@
 #include "driver/driver.h"
 
-#include <filesystem>
 #include <new>
 
 #include "driver/command_line.h"
 #include "driver/help.h"
 #include "driver/jobs.h"
+#include "driver/platform.h"
 #include "driver/run.h"
 #include "driver/text.h"
 
@@ -16,12 +16,6 @@ namespace {
 std::string upper_cased(std::string word) {
   for (char& c : word) c = to_upper(c);
   return word;
-}
-
-// Two names that designate one existing file, whatever their spelling.
-bool same_existing_file(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
 void drive(Run& run, const std::vector<std::string>& args) {

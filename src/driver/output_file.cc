@@ -1,7 +1,6 @@
 #include "driver/output_file.h"
 
-#include <cerrno>
-#include <cstring>
+#include "driver/platform.h"
 
 namespace tarvelin {
 
@@ -20,13 +19,11 @@ OutputFile::OutputFile(std::FILE* file) : file_(file) {}
 
 OutputFile::~OutputFile() { abandon(); }
 
-void OutputFile::note_error() {
-  error_text_ = errno != 0 ? std::strerror(errno) : "write error";
-}
+void OutputFile::note_error() { error_text_ = system_error_text(); }
 
 bool OutputFile::write(std::string_view bytes) {
   if (file_ == nullptr) return false;
-  errno = 0;
+  reset_system_error();
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size() && !std::ferror(file_)) {
     return true;
   }
@@ -37,10 +34,10 @@ bool OutputFile::write(std::string_view bytes) {
 
 bool OutputFile::close() {
   if (file_ == nullptr) return false;
-  errno = 0;
+  reset_system_error();
   bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
   if (!flushed) note_error();
-  errno = 0;
+  reset_system_error();
   bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   if (flushed && !closed) note_error();

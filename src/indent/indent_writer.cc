@@ -54,7 +54,8 @@ void IndentWriter::indent(std::string_view line, std::string& written) {
   }
 
   int before = indent_level_;
-  int depth = before + classify_statement(work.substr(cursor), indent_level_, x_option_, cursor > 0);
+  int depth =
+      before + classify_statement(work.substr(cursor), indent_level_, x_option_, cursor > 0);
   if (depth > 0) rebuilt_.append(static_cast<std::size_t>(depth) * indent_spaces_, ' ');
 
   rebuilt_.append(trim_right(work.substr(skip_spaces(work, cursor))));
@@ -63,9 +64,8 @@ void IndentWriter::indent(std::string_view line, std::string& written) {
 }
 
 void indent_lines(Run& run, std::int16_t indent_spaces, bool x_option) {
-  LinePass pass{kHeadingAfterPass,
-                format("Reading %s, indenting lines, and writing %s\n", run.input_name.c_str(),
-                       run.output_name.c_str())};
+  LinePass pass{kHeadingAfterPass, format("Reading %s, indenting lines, and writing %s\n",
+                                          run.input_name.c_str(), run.output_name.c_str())};
   IndentWriter writer(clamp_indent_spaces(indent_spaces), x_option);
   std::string written;
   run_line_pass(run, pass, [&](std::string_view line) {

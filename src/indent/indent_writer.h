@@ -19,13 +19,14 @@ int clamp_indent_spaces(std::int16_t indent_spaces);
 // the last line number from line to line.
 class IndentWriter {
  public:
-  // indent_spaces blanks per level, used as given.
+  // indent_spaces blanks per level, used as given (a negative count as 0).
   IndentWriter(int indent_spaces, bool x_option)
       : indent_spaces_(static_cast<std::size_t>(indent_spaces < 0 ? 0 : indent_spaces)),
         x_option_(x_option) {}
 
-  // Rebuilds one input line into written: the line number and one blank (for
-  // a line without one, as many blanks once a numbered line has been seen),
+  // Rebuilds one input line into written: the line number as written, without
+  // leading zeros, and one blank (for a line without one, or with 0, as many
+  // blanks as the last number took, once a numbered line has been seen),
   // the line's printed depth times the blanks per level, the statement without
   // its own leading and trailing whitespace, CR LF; blanks that reach a tab
   // stop become tabs. Nothing of the line's text is cut, however long.

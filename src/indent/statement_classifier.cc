@@ -1,5 +1,9 @@
 #include "indent/statement_classifier.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
 #include "driver/text.h"
 
 namespace tarvelin {
@@ -8,17 +12,19 @@ namespace {
 
 constexpr std::size_t kRemark = std::string_view::npos;
 
-// The first letters of the block keywords, and the two characters that start
-// a literal or a remark.
-constexpr bool may_start_keyword(char c) {
-  switch (to_upper(c)) {
-    case 'C': case 'D': case 'E': case 'F': case 'L': case 'N':
-    case 'O': case 'R': case 'S': case 'T': case 'W': case '"': case '\'':
-      return true;
-    default:
-      return false;
+// The first letters of the block keywords in both cases, and the two
+// characters that start a literal or a remark.
+constexpr std::array<bool, 256> kMayStartKeyword = [] {
+  std::array<bool, 256> table{};
+  for (char c : std::string_view("CcDdEeFfLlNnOoRrSsTtWw\"'")) {
+    table[static_cast<unsigned char>(c)] = true;
   }
-}
+  return table;
+}();
+
+constexpr bool may_start_keyword(char c) { return kMayStartKeyword[static_cast<unsigned char>(c)]; }
+
+constexpr bool starts_literal_or_remark(char c) { return c == '"' || c == '\''; }
 
 // One call's scan. Every step returns the position where the search goes on,
 // always past the position it was given, or kRemark when a remark begins.
@@ -33,9 +39,13 @@ class Scan {
       std::size_t k = pos;
       while (k < text_.size() && !may_start_keyword(text_[k])) ++k;
       if (k == text_.size()) return;
-      if (text_[k] != '\'' && k != 0 && !is_space(text_[k - 1])) {
+      // A literal or a remark may begin anywhere; a keyword only at a word start.
+      if (!starts_literal_or_remark(text_[k]) && k != 0 && !is_space(text_[k - 1])) {
         pos = k + 1;  // inside a word: go on at its end
-        while (pos < text_.size() && !is_space(text_[pos]) && text_[pos] != '\'') ++pos;
+        while (pos < text_.size() && !is_space(text_[pos]) &&
+               !starts_literal_or_remark(text_[pos])) {
+          ++pos;
+        }
         continue;
       }
       pos = act(k);
@@ -51,7 +61,9 @@ class Scan {
   bool space_at(std::size_t p) const { return p >= text_.size() || is_space(text_[p]); }
   bool apostrophe_at(std::size_t p) const { return p < text_.size() && text_[p] == '\''; }
   bool space_or_apostrophe_at(std::size_t p) const { return space_at(p) || apostrophe_at(p); }
-  bool word_at(std::size_t p, std::string_view upper) const { return matches_word(text_, p, upper); }
+  bool word_at(std::size_t p, std::string_view upper) const {
+    return matches_word(text_, p, upper);
+  }
   int step(int plain, int with_x) const { return x_option_ ? with_x : plain; }
 
   // Just past the closing quote of the literal whose text starts at p, or past
@@ -76,6 +88,16 @@ class Scan {
     return p;
   }
 
+  // True when an equals sign stands between p and end, outside literals.
+  bool has_equals_sign(std::size_t p, std::size_t end) const {
+    while (p < end) {
+      char c = text_[p];
+      if (c == '=') return true;
+      p = c == '"' ? literal_end(p + 1) : p + 1;
+    }
+    return false;
+  }
+
   // REM starts a remark only as a word of its own.
   bool remark_word_at(std::size_t k) const {
     bool before = k == 0 ? !follows_number_ : is_space(text_[k - 1]) || is_punct(text_[k - 1]);
@@ -85,20 +107,34 @@ class Scan {
 
   std::size_t act(std::size_t k) {
     switch (to_upper(text_[k])) {
-      case '"': return literal_end(k + 1);
-      case '\'': return kRemark;
-      case 'C': return act_c(k);
-      case 'D': return act_d(k);
-      case 'E': return act_e(k);
-      case 'F': return act_f(k);
-      case 'L': return act_l(k);
-      case 'N': return act_n(k);
-      case 'O': return act_o(k);
-      case 'R': return act_r(k);
-      case 'S': return act_s(k);
-      case 'T': return act_t(k);
-      case 'W': return act_w(k);
-      default: return k + 1;
+      case '"':
+        return literal_end(k + 1);
+      case '\'':
+        return kRemark;
+      case 'C':
+        return act_c(k);
+      case 'D':
+        return act_d(k);
+      case 'E':
+        return act_e(k);
+      case 'F':
+        return act_f(k);
+      case 'L':
+        return act_l(k);
+      case 'N':
+        return act_n(k);
+      case 'O':
+        return act_o(k);
+      case 'R':
+        return act_r(k);
+      case 'S':
+        return act_s(k);
+      case 'T':
+        return act_t(k);
+      case 'W':
+        return act_w(k);
+      default:
+        return k + 1;
     }
   }
 
@@ -124,8 +160,11 @@ class Scan {
     if (word_at(k, "DEF")) {
       std::size_t p = k + 3;
       if (!space_at(p)) return p;
-      if (word_at(skip_spaces(text_, p), "FN")) depth_ += 1;
-      return statement_end(p);
+      std::size_t end = statement_end(p);
+      // DEF FNA(X) = X * 2 is a whole function on its own; without the equals
+      // sign the function's lines follow, up to END DEF.
+      if (word_at(skip_spaces(text_, p), "FN") && !has_equals_sign(p, end)) depth_ += 1;
+      return end;
     }
     return k + 1;
   }
@@ -302,7 +341,12 @@ std::int16_t classify_statement(std::string_view text, std::int16_t& indent_leve
                                 bool follows_number) {
   Scan scan(text, x_option, follows_number);
   scan.run();
-  indent_level = static_cast<std::int16_t>(indent_level + scan.depth_change());
+  // Past the 16-bit range the depth stays at its limit: a wrap would turn a
+  // long run of closers into the deepest indentation.
+  int level = indent_level + scan.depth_change();
+  indent_level =
+      static_cast<std::int16_t>(std::clamp(level, int{std::numeric_limits<std::int16_t>::min()},
+                                           int{std::numeric_limits<std::int16_t>::max()}));
   return static_cast<std::int16_t>(scan.line_offset());
 }
 

@@ -10,10 +10,10 @@ namespace tarvelin {
 namespace {
 
 enum class After {
-  number,     // one number right after the keyword
-  list,       // a number and the list that may follow it
-  erl_run,    // a number after a run of operator characters
-  remark,     // the rest of the line, when REM stands as a word
+  number,   // one number right after the keyword
+  list,     // a number and the list that may follow it
+  erl_run,  // a number after a run of operator characters
+  remark,   // the rest of the line, when REM stands as a word
 };
 
 struct ReferenceKeyword {
@@ -36,16 +36,15 @@ constexpr std::array<ReferenceKeyword, 10> kKeywords = {{
     {"THEN", 3, After::number},  // any word that begins with THE counts
 }};
 
-// The characters at which the search of a line stops to look closer.
-constexpr bool starts_something(char c) {
-  switch (c) {
-    case 'E': case 'e': case 'G': case 'g': case 'R': case 'r': case 'T': case 't':
-    case '"': case '\'':
-      return true;
-    default:
-      return false;
-  }
-}
+// The characters at which the search of a line stops to look closer: the
+// first letters of the keywords, the double quote and the apostrophe.
+constexpr std::array<bool, 256> kStartsSomething = [] {
+  std::array<bool, 256> table{};
+  for (char c : std::string_view("EeGgRrTt\"'")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+constexpr bool starts_something(char c) { return kStartsSomething[static_cast<unsigned char>(c)]; }
 
 constexpr bool is_boundary(char c) { return is_punct(c) || is_space(c); }
 
@@ -56,7 +55,8 @@ constexpr bool opens_hidden_text(char c) { return c == '"' || c == '\''; }
 const ReferenceKeyword* match_keyword(std::string_view line, std::size_t k) {
   char first = to_upper(line[k]);
   for (const ReferenceKeyword& keyword : kKeywords) {
-    if (keyword.word[0] == first && matches_word(line, k, keyword.word.substr(0, keyword.compared))) {
+    if (keyword.word[0] == first &&
+        matches_word(line, k, keyword.word.substr(0, keyword.compared))) {
       return &keyword;
     }
   }
@@ -119,13 +119,13 @@ bool next_reference_site(std::string_view line, std::size_t pos, ReferenceSite& 
         continue;
       case After::erl_run: {
         std::size_t at = erl_operator_end(line, k + keyword->word.size());
-        site = {at, at, false};
+        site = {k, at, at, false};
         return true;
       }
       case After::number:
       case After::list: {
         std::size_t at = number_position(line, k, *keyword);
-        site = {at, at, keyword->after == After::list};
+        site = {k, at, at, keyword->after == After::list};
         return true;
       }
     }

@@ -12,6 +12,7 @@ namespace tarvelin {
 // A reference keyword found in a line: where its number is read and where the
 // search of the line goes on afterwards. Both positions are within the text.
 struct ReferenceSite {
+  std::size_t keyword_at = 0;
   std::size_t number_at = 0;  // whitespace and one sign may stand before the digits
   std::size_t resume_at = 0;
   bool list = false;  // GOTO or GOSUB: further numbers may follow, apart by ", :\t"

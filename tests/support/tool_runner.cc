@@ -12,6 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "driver/text.h"
+
 extern char** environ;
 
 namespace tarvelin::testing {
@@ -34,7 +36,8 @@ int spawn_and_wait(const std::string& dir, const std::vector<std::string>& args,
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  // The wrapper ("wine") is looked up on PATH; the program itself is a path.
+  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) throw std::runtime_error("cannot start " + args[0]);
   int wstatus = 0;
@@ -43,7 +46,29 @@ int spawn_and_wait(const std::string& dir, const std::vector<std::string>& args,
   return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
 }
 
+// The words that start the program under test: the wrapper's words, if any,
+// then the program's absolute path (the runs start in the scratch folder).
+std::vector<std::string> program_words() {
+  std::vector<std::string> words;
+  if (const char* wrapper = std::getenv("TARVELIN_TEST_WRAPPER")) {
+    std::istringstream split(wrapper);
+    for (std::string word; split >> word;) words.push_back(word);
+  }
+  const char* exe = std::getenv("TARVELIN_TEST_EXE");
+  words.push_back(std::filesystem::absolute(exe != nullptr && *exe != '\0' ? exe : TARVELIN_EXE)
+                      .string());
+  return words;
+}
+
 }  // namespace
+
+bool testing_windows_program() {
+  static const bool windows = [] {
+    std::string exe = program_words().back();
+    return exe.size() >= 4 && matches_word(exe, exe.size() - 4, ".EXE");
+  }();
+  return windows;
+}
 
 ScratchDir::ScratchDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tarvelin-test-XXXXXX").string();
@@ -74,7 +99,7 @@ ToolResult ScratchDir::run(const std::vector<std::string>& args, std::string_vie
   if (mkdtemp(io.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   std::string in = io + "/keys", out = io + "/out", err = io + "/err", both = io + "/both";
   write_file(in, keys);
-  std::vector<std::string> argv{TARVELIN_EXE};
+  std::vector<std::string> argv = program_words();
   argv.insert(argv.end(), args.begin(), args.end());
   ToolResult result;
   // The second run sees what the first one left behind, so it works on a copy

@@ -15,6 +15,20 @@ struct ToolResult {
   std::string combined;  // both streams as one terminal would show them
 };
 
+// True when the program under test is a Windows executable (run through a
+// wrapper such as Wine), chosen by the environment of the test binary:
+// TARVELIN_TEST_EXE names the program (the built tarvelin by default) and
+// TARVELIN_TEST_WRAPPER, if set, the words that start it ("wine").
+bool testing_windows_program();
+
+// Skips the rest of the test when the Windows executable is under test, for
+// behaviour that Windows cannot show; the reason is printed with the skip.
+// For use in a test body (gtest's GTEST_SKIP).
+#define TARVELIN_SKIP_ON_WINDOWS(reason)                    \
+  if (!::tarvelin::testing::testing_windows_program()) { \
+  } else                                                   \
+    GTEST_SKIP() << "not on Windows: " << (reason)
+
 // A fresh folder under the system's temporary folder, removed with its contents.
 class ScratchDir {
  public:

@@ -1,0 +1,158 @@
+#include "indent/indent_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvelin {
+namespace {
+
+using namespace std::string_view_literals;
+
+std::string indent_all(IndentWriter& writer, const std::vector<std::string_view>& lines) {
+  std::string out, written;
+  for (std::string_view line : lines) {
+    writer.indent(line, written);
+    out += written;
+  }
+  return out;
+}
+
+TEST(IndentWriter, WorkedExampleByteForByte) {
+  IndentWriter writer(3, false);
+  struct Step {
+    std::string_view line;
+    std::string_view written;
+    int level_after;
+  } steps[] = {
+      {"10 FOR I = 1 TO 3\r\n", "10 FOR I = 1 TO 3\r\n", 1},
+      {"20 IF I = 2 THEN\r\n", "20    IF I = 2 THEN\r\n", 2},
+      {"\tPRINT I\r\n", "\t PRINT I\r\n", 2},
+      {"30 END IF\r\n", "30    END IF\r\n", 1},
+      {"40 NEXT I\r\n", "40 NEXT I\r\n", 0},
+  };
+  std::string written;
+  for (const Step& step : steps) {
+    writer.indent(step.line, written);
+    EXPECT_EQ(written, step.written) << step.line;
+    EXPECT_EQ(writer.indent_level(), step.level_after) << step.line;
+  }
+}
+
+TEST(IndentWriter, Lines) {
+  struct Row {
+    const char* name;
+    int spaces;
+    bool x_option;
+    std::vector<std::string_view> lines;
+    std::string_view expected;
+  } rows[] = {
+      {"no indentation at 0 blanks",
+       0,
+       false,
+       {"10 FOR I=1 TO 2\r\n", "20   PRINT I\r\n", "30 NEXT\r\n"},
+       "10 FOR I=1 TO 2\r\n20 PRINT I\r\n30 NEXT\r\n"},
+      {"statement right after the number", 3, false, {"10PRINT X\r\n"}, "10 PRINT X\r\n"},
+      {"blanks and tabs after the number", 3, false, {"10 \t  PRINT X\r\n"}, "10 PRINT X\r\n"},
+      {"program without numbers",
+       3,
+       false,
+       {"FOR I = 1 TO 2\r\n", "  PRINT I\r\n", "NEXT\r\n"},
+       "FOR I = 1 TO 2\r\n   PRINT I\r\nNEXT\r\n"},
+      {"unnumbered line under a numbered one",
+       3,
+       false,
+       {"100 WHILE X\r\n", "PRINT X\r\n"},
+       "100 WHILE X\r\n       PRINT X\r\n"},
+      {"number 0 is no number",
+       3,
+       false,
+       {"0 PRINT X\r\n", "10 X=1\r\n", "0 PRINT X\r\n"},
+       "PRINT X\r\n10 X=1\r\n   PRINT X\r\n"},
+      {"leading zeros", 3, false, {"0010 PRINT X\r\n"}, "10 PRINT X\r\n"},
+      // Blanks or a sign before the number go with it, not into the statement.
+      {"blanks before the number", 3, false, {" 20 X\r\n"}, "20 X\r\n"},
+      {"sign before the number", 3, false, {"+20 X\r\n"}, "20 X\r\n"},
+      // Numbers past 16 bits are kept as written, neither wrapped nor lost.
+      {"number past 16 bits",
+       3,
+       false,
+       {"70000 PRINT X\r\n", "65536 PRINT Y\r\n", "Z\r\n"},
+       "70000 PRINT X\r\n65536 PRINT Y\r\n      Z\r\n"},
+      {"empty line before any number", 3, false, {"\r\n", "10 X\r\n"}, "\r\n10 X\r\n"},
+      {"empty line after a numbered line",
+       3,
+       false,
+       {"10 FOR I=1 TO 2\r\n", "\r\n"},
+       "10 FOR I=1 TO 2\r\n      \r\n"},
+      {"stray NEXT at the top",
+       3,
+       false,
+       {"NEXT\r\n", "FOR I = 1 TO 2\r\n", "PRINT I\r\n", "FOR J = 1 TO 2\r\n", "PRINT J\r\n"},
+       "NEXT\r\nFOR I = 1 TO 2\r\nPRINT I\r\nFOR J = 1 TO 2\r\n   PRINT J\r\n"},
+      {"X option loop",
+       3,
+       true,
+       {"FOR I=1 TO 2\r\n", "PRINT I\r\n", "NEXT\r\n"},
+       "   FOR I=1 TO 2\r\n      PRINT I\r\n   NEXT\r\n"},
+      {"X option block IF ends where it began",
+       2,
+       true,
+       {"IF A THEN\r\n", "DO\r\n", "X\r\n", "LOOP\r\n", "END IF\r\n", "Y\r\n"},
+       "IF A THEN\r\n    DO\r\n      X\r\n    LOOP\r\nEND IF\r\nY\r\n"},
+      {"ELSE stands with its IF",
+       3,
+       false,
+       {"IF A THEN\r\n", "PRINT 1\r\n", "ELSE\r\n", "PRINT 2\r\n", "END IF\r\n"},
+       "IF A THEN\r\n   PRINT 1\r\nELSE\r\n   PRINT 2\r\nEND IF\r\n"},
+      {"tabs in the statement come back as tabs",
+       3,
+       false,
+       {"10 PRINT\t\"A\"  \t\r\n"},
+       "10 PRINT\t\"A\"\r\n"},
+      {"trailing whitespace goes", 3, false, {"10 X = 1 \t \r\n"}, "10 X = 1\r\n"},
+      {"last line without a line end",
+       3,
+       false,
+       {"10 IF A THEN\r\n", "20 END IF"},
+       "10 IF A THEN\r\n20 END IF\r\n"},
+      {"NUL bytes are kept", 3, false, {"10 PRINT \"\0\"\r\n"sv}, "10 PRINT \"\0\"\r\n"sv},
+      {"REM right after the number is no remark",
+       3,
+       false,
+       {"10REM FOR X\r\n", "20 Y\r\n"},
+       "10 REM FOR X\r\n20    Y\r\n"},
+      {"REM at the start of a line is a remark",
+       3,
+       false,
+       {"REM FOR X\r\n", "Y\r\n"},
+       "REM FOR X\r\nY\r\n"},
+  };
+  for (const Row& row : rows) {
+    IndentWriter writer(row.spaces, row.x_option);
+    EXPECT_EQ(indent_all(writer, row.lines), row.expected) << row.name;
+  }
+}
+
+// Nine levels at ten blanks are 90 blanks, more than a screen line's worth.
+TEST(IndentWriter, DeepIndentationIsNotCapped) {
+  IndentWriter writer(10, false);
+  std::vector<std::string_view> lines(9, "FOR I = 1 TO 2\r\n");
+  lines.push_back("X\r\n");
+  std::string all = indent_all(writer, lines);
+  std::string last = all.substr(all.rfind("\r\n", all.size() - 3) + 2);
+  EXPECT_EQ(last, std::string(11, '\t') + "  X\r\n");
+}
+
+TEST(IndentWriter, ClampsTheBlanksPerLevel) {
+  struct Case {
+    std::int16_t given;
+    int used;
+  } cases[] = {{-32768, 3}, {-1, 3}, {0, 0}, {4, 4}, {10, 10}, {11, 10}, {25, 10}, {32767, 10}};
+  for (const Case& c : cases) EXPECT_EQ(clamp_indent_spaces(c.given), c.used) << c.given;
+}
+
+}  // namespace
+}  // namespace tarvelin

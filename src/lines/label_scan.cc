@@ -1,0 +1,93 @@
+#include "lines/label_scan.h"
+
+#include "driver/line_pass.h"
+#include "driver/text.h"
+#include "lines/reference_grammar.h"
+
+namespace tarvelin {
+
+namespace {
+
+void mark_number_at(std::string_view line, std::size_t pos, LabelSet& set) {
+  LeadingNumber n = parse_leading_number(line, pos);
+  if (n.value != 0) label_set_mark(n.low16(), set, 1);
+}
+
+constexpr bool is_list_separator(char c) { return c == ',' || c == ' ' || c == ':' || c == '\t'; }
+
+std::size_t skip_separators(std::string_view line, std::size_t pos) {
+  while (pos < line.size() && is_list_separator(line[pos])) ++pos;
+  return pos;
+}
+
+std::size_t skip_token(std::string_view line, std::size_t pos) {
+  while (pos < line.size() && !is_list_separator(line[pos])) ++pos;
+  return pos;
+}
+
+// The tokens that a full list walk has marked: [from, to), up to the token
+// that ended it.
+struct ListCover {
+  std::size_t from = 0;
+  std::size_t to = 0;
+};
+
+// The numbers after GOTO or GOSUB: the first one after the whitespace, then
+// every token that begins with a digit, up to the first one that does not.
+// Tokens are split on the separators only, so a line end stays with the last.
+// A keyword inside the tokens of an earlier walk has the rest of its list in
+// common with that walk, so only its first number is read; this keeps the scan
+// linear on a line such as "GOTO 1 1GOTO 1 1GOTO ...".
+void mark_list(std::string_view line, std::size_t keyword, std::size_t pos, ListCover& cover,
+               LabelSet& set) {
+  std::size_t s = skip_spaces(line, pos);
+  mark_number_at(line, s, set);
+  if (keyword >= cover.from && keyword < cover.to) return;
+  std::size_t first = skip_separators(line, s);
+  if (first == line.size() || !is_digit(line[first])) return;
+  // The first token is the number just read.
+  std::size_t token = skip_separators(line, skip_token(line, first));
+  for (; token < line.size() && is_digit(line[token]);
+       token = skip_separators(line, skip_token(line, token))) {
+    mark_number_at(line, token, set);
+  }
+  cover = {first, token};
+}
+
+}  // namespace
+
+void scan_label_line(std::string_view line, LabelSet& set) {
+  ReferenceSite site;
+  ListCover cover;
+  std::size_t pos = 0;
+  while (next_reference_site(line, pos, site)) {
+    if (site.list) {
+      mark_list(line, site.keyword_at, site.number_at, cover, set);
+    } else {
+      mark_number_at(line, site.number_at, set);
+    }
+    pos = site.resume_at;
+  }
+}
+
+void scan_labels(Run& run, LabelSet& set) {
+  run.input().rewind();
+  LinePass pass{kHeading,
+                format("Scanning %s for line numbers used as labels\n", run.input_name.c_str()),
+                /*stop_at_ctrl_z=*/false, /*whole_lines=*/true};
+  run_line_pass(run, pass, [&](std::string_view line) {
+    scan_label_line(line, set);
+    return true;
+  });
+  run.console().err("\n");
+  run.input().rewind();
+}
+
+LabelSet make_scanned_label_set(Run& run) {
+  std::optional<LabelSet> set = label_set_create(kLabelCount);
+  if (!set) run.abort("Can't make 64K bitmap.  Try using in more memory.\n");
+  scan_labels(run, *set);
+  return std::move(*set);
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,43 @@
+// The set of line numbers that statements use as jump targets: one bit each.
+#ifndef TARVELIN_LINES_LABEL_SET_H_
+#define TARVELIN_LINES_LABEL_SET_H_
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tarvelin {
+
+// Room for the line numbers 0 to 65529.
+inline constexpr std::uint16_t kLabelCount = 65530;
+
+// Line number n is bit n % 8 of byte n / 8; all bits start clear.
+class LabelSet {
+ public:
+  std::uint16_t bit_count() const { return bit_count_; }
+
+ private:
+  explicit LabelSet(std::uint16_t bit_count);
+  friend std::optional<LabelSet> label_set_create(std::uint16_t bit_count);
+  friend std::uint16_t label_set_mark(std::uint16_t number, LabelSet& set, int on);
+  friend std::uint16_t label_set_test(std::uint16_t number, const LabelSet& set);
+
+  std::uint16_t bit_count_;
+  std::vector<std::uint8_t> bits_;
+};
+
+// A set for the numbers 0 to bit_count - 1, every bit clear; none when the
+// memory cannot be had.
+std::optional<LabelSet> label_set_create(std::uint16_t bit_count);
+
+// Sets the number's bit (on non-zero) or clears it (on zero) and returns 1; a
+// number at or above the bit count changes nothing and gives 0.
+std::uint16_t label_set_mark(std::uint16_t number, LabelSet& set, int on);
+
+// Non-zero (the bit's weight within its byte) when the number is in the set;
+// 0 when it is not, or is at or above the bit count.
+std::uint16_t label_set_test(std::uint16_t number, const LabelSet& set);
+
+}  // namespace tarvelin
+
+#endif  // TARVELIN_LINES_LABEL_SET_H_

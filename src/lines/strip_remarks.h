@@ -1,0 +1,38 @@
+// The /s job: remarks go, metacommands stay, a line left empty keeps an apostrophe.
+#ifndef TARVELIN_LINES_STRIP_REMARKS_H_
+#define TARVELIN_LINES_STRIP_REMARKS_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "driver/run.h"
+
+namespace tarvelin {
+
+// Strips one line after another; remembers the last line number so that
+// lines without one are set in by its width.
+class RemarkStripper {
+ public:
+  // Rebuilds one input line into written: its remark (an apostrophe, or REM
+  // standing as a word, outside string literals) is cut off with a colon and
+  // the whitespace before it, unless the remark's first word is followed by a
+  // word that begins with a dollar sign. A number is written in plain decimal
+  // in place of its text; a line without one starts with as many blanks as the
+  // last number has digits, in place of as many leading digits and blanks. Then
+  // the whitespace that follows, the code without trailing whitespace (an
+  // apostrophe when there is none), CR LF; blanks that reach a tab stop become
+  // tabs. Each line gives exactly one line.
+  void strip(std::string_view line, std::string& written);
+
+ private:
+  std::int32_t last_number_ = 0;
+  std::string rebuilt_;
+};
+
+// The /s pass over the open input into the open output.
+void strip_remarks(Run& run);
+
+}  // namespace tarvelin
+
+#endif  // TARVELIN_LINES_STRIP_REMARKS_H_

@@ -1,0 +1,72 @@
+// End-to-end runs of /d: the label scan, then the deletion pass.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/tool_runner.h"
+
+namespace tarvelin {
+namespace {
+
+using testing::mask_times;
+using testing::read_fixture;
+using testing::ScratchDir;
+
+// Lower-case keywords, GOTO and GOSUB lists, a remark and a literal that hide
+// references, a line over 257 characters whose GOTO lies past the first read,
+// and a Ctrl-Z line after which one more line still names a target (110).
+TEST(DeleteJob, WritesTheProgramWithOnlyTheTargetsNumbered) {
+  ScratchDir dir;
+  dir.write("IN.BAS", read_fixture("delete_program.bas"));
+  testing::ToolResult r = dir.run({"/d", "IN.BAS", "OUT.BAS"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(dir.read("OUT.BAS"), read_fixture("delete_program.out"));
+  EXPECT_EQ(r.out,
+            "\t\tTARVELIN Version 0.0ET dated 12/22/88\n"
+            "Each * represents one line of code.\n"
+            "Each * represents one line of code.\n");
+  // The scan reads every piece of every line; the deletion stops at Ctrl-Z.
+  std::string expected_tail =
+      "TARVELIN (v0.0ET 12/22/88) run D/D/D HH:MM:SS.  Input File: IN.BAS\r\n"
+      "Each * represents one line of code.\n"
+      "Scanning IN.BAS for line numbers used as labels\n" +
+      std::string(15, '*') +
+      "\n"
+      "Each * represents one line of code.\n"
+      "Reading IN.BAS, deleting line numbers, and writing OUT.BAS\n" +
+      std::string(14, '*') +
+      "\r\n"
+      "TARVELIN (v0.0ET 12/22/88) run D/D/D HH:MM:SS.  Output File:  OUT.BAS\r\n"
+      "All done.\tElapsed time for run was:  HH:MM:SS\r\n";
+  std::string combined = mask_times(r.combined);
+  ASSERT_GE(combined.size(), expected_tail.size());
+  EXPECT_EQ(combined.substr(combined.size() - expected_tail.size()), expected_tail);
+}
+
+TEST(DeleteJob, ALastLineWithoutLineEndIsWrittenWithoutOne) {
+  ScratchDir dir;
+  dir.write("IN.BAS", "10 GOTO 30\r\n20 PRINT\r\n30 END");
+  testing::ToolResult r = dir.run({"/D", "IN.BAS", "OUT.BAS"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(dir.read("OUT.BAS"), "10 GOTO 30\r\n   PRINT\r\n30 END\x1a");
+}
+
+// The output is created only after the scan: a failure to create it comes
+// after the scan's stars and leaves no file.
+TEST(DeleteJob, OpensTheOutputAfterTheScan) {
+  ScratchDir dir;
+  dir.write("IN.BAS", "10 GOTO 10\r\n");
+  testing::ToolResult r = dir.run({"/d", "IN.BAS", "NONE/OUT.BAS"});
+  EXPECT_EQ(r.status, 1);
+  std::string scanned = "Scanning IN.BAS for line numbers used as labels\n*\n";
+  std::string failed =
+      "\a\nCan't open 'NONE/OUT.BAS' for output.\a\nError:   The disk directory is probably full.\n"
+      "\n  Aborting . . .\a\n";
+  std::size_t scan_at = r.combined.find(scanned);
+  ASSERT_NE(scan_at, std::string::npos) << r.combined;
+  EXPECT_EQ(r.combined.substr(scan_at + scanned.size()), failed);
+  EXPECT_FALSE(dir.exists("NONE/OUT.BAS"));
+}
+
+}  // namespace
+}  // namespace tarvelin
