@@ -12,9 +12,14 @@ JobVariant variant(std::vector<std::string> words) {
   return JobVariant{name, std::move(words)};
 }
 
-// The jobs that hand on an over-long physical line whole rather than in
-// pieces of 257 bytes, so that it gives one output line.
-bool reads_whole_lines(char /*letter*/) { return false; }
+// /d and /s hand on an over-long physical line whole rather than in pieces of
+// 257 bytes; /d keeps each line's own line end.
+LinePassShape line_pass_shape(char letter) {
+  LinePassShape shape;
+  shape.whole_lines = letter == 'D' || letter == 'S';
+  shape.keeps_line_ends = letter == 'D';
+  return shape;
+}
 
 bool is_cross_reference(char letter) {
   return letter == 'K' || letter == 'V' || letter == 'X' || letter == 'L';
@@ -56,7 +61,7 @@ std::string check_job_run(InProcessRunner& runner, const JobVariant& variant,
                           std::string_view input) {
   RunRecord run = runner.run(variant.words, input);
   if (is_cross_reference(run.letter)) return check_cross_reference_run(run, input);
-  return check_program_run(run, lines_before_ctrl_z(input, reads_whole_lines(run.letter)));
+  return check_program_run(run, input, line_pass_shape(run.letter));
 }
 
 FamilyFuzzer::FamilyFuzzer(std::string_view family) : family_(find_job_family(family)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "driver/console.h"
 #include "driver/elapsed.h"
@@ -181,46 +182,58 @@ class EntryChecker {
   std::size_t row_numbers_ = 0;
 };
 
+// The lines a line pass hands on before it stops at a Ctrl-Z line: pieces of
+// at most 257 bytes up to and including a line feed, or whole physical lines.
+std::vector<std::string_view> input_lines(std::string_view input, bool whole_lines) {
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  while (pos < input.size() && input[pos] != kCtrlZByte) {
+    std::size_t limit = whole_lines ? input.size() - pos : std::min(kMaxRead, input.size() - pos);
+    std::size_t lf = input.substr(pos, limit).find('\n');
+    lines.push_back(input.substr(pos, lf == std::string_view::npos ? limit : lf + 1));
+    pos += lines.back().size();
+  }
+  return lines;
+}
+
+// Both end with CR LF, both with a bare line feed, or neither with a line feed.
+bool same_line_end(std::string_view written, std::string_view read) {
+  bool lf = !written.empty() && written.back() == '\n';
+  if (lf != (!read.empty() && read.back() == '\n')) return false;
+  return !lf || ends_with(written, "\r\n") == ends_with(read, "\r\n");
+}
+
 }  // namespace
 
 std::size_t lines_before_ctrl_z(std::string_view input, bool whole_lines) {
-  std::size_t count = 0;
-  std::size_t pos = 0;
-  while (pos < input.size()) {
-    if (input[pos] == kCtrlZByte) break;
-    std::size_t limit = whole_lines ? input.size() - pos : std::min(kMaxRead, input.size() - pos);
-    std::size_t lf = input.substr(pos, limit).find('\n');
-    pos += lf == std::string_view::npos ? limit : lf + 1;
-    ++count;
-  }
-  return count;
+  return input_lines(input, whole_lines).size();
 }
 
-std::string check_program_run(const RunRecord& run, std::size_t expected_lines) {
+std::string check_program_run(const RunRecord& run, std::string_view input, LinePassShape shape) {
   std::string problem = check_common(run);
   if (!problem.empty()) return problem;
   if (!run.output_exists) return "";
+  std::vector<std::string_view> read = input_lines(input, shape.whole_lines);
   std::string_view body(run.output);
   if (run.status == 0) body.remove_suffix(1);  // the Ctrl-Z, checked above
   std::size_t lines = 0;
-  std::size_t start = 0;
-  for (std::size_t lf = body.find('\n'); lf != std::string_view::npos; lf = body.find('\n', start)) {
-    if (lf == start || body[lf - 1] != '\r') {
-      return format("output line %zu does not end with CR LF", lines + 1);
-    }
+  while (!body.empty()) {
+    std::size_t lf = body.find('\n');
+    std::string_view line = body.substr(0, lf == std::string_view::npos ? body.size() : lf + 1);
+    body.remove_prefix(line.size());
     ++lines;
-    start = lf + 1;
+    if (!shape.keeps_line_ends && !ends_with(line, "\r\n")) {
+      return format("output line %zu does not end with CR LF", lines);
+    }
+    if (lines > read.size()) {
+      return format("%zu output lines or more for %zu input lines", lines, read.size());
+    }
+    if (shape.keeps_line_ends && !same_line_end(line, read[lines - 1])) {
+      return format("output line %zu does not keep its line end", lines);
+    }
   }
-  if (start != body.size()) {
-    return run.status == 0 ? "bytes between the last line end and the Ctrl-Z"
-                           : "the partial output ends inside a line";
-  }
-  if (run.status == 0 && lines != expected_lines) {
-    return format("%zu output lines for %zu input lines", lines, expected_lines);
-  }
-  if (run.status == 1 && lines > expected_lines) {
-    return format("%zu output lines after an abort, more than the %zu input lines", lines,
-                  expected_lines);
+  if (run.status == 0 && lines != read.size()) {
+    return format("%zu output lines for %zu input lines", lines, read.size());
   }
   return "";
 }

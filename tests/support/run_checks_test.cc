@@ -62,10 +62,15 @@ TEST(LinesBeforeCtrlZ, CountsAsTheLinePassReads) {
 
 TEST(CheckProgramRun, CatchesEachBrokenProperty) {
   const std::string good = "10 A\r\n20 B\r\n\x1a";
+  const std::string two = "10 A\r\n20 B\r\n";
+  const LinePassShape crlf;
+  const LinePassShape whole{true, false};
+  const LinePassShape kept{true, true};
   struct Row {
     const char* name;
     RunRecord run;
-    std::size_t expected_lines;
+    std::string input;
+    LinePassShape shape;
     const char* complaint;  // "" when the run is sound
   };
   auto spoiled = [&](std::function<void(RunRecord&)> spoil) {
@@ -74,22 +79,35 @@ TEST(CheckProgramRun, CatchesEachBrokenProperty) {
     return run;
   };
   const Row rows[] = {
-      {"sound", completed('A', good), 2, ""},
-      {"an empty program", completed('A', "\x1a"), 0, ""},
-      {"status 2", spoiled([](RunRecord& r) { r.status = 2; }), 2, "exit status 2"},
-      {"input changed", spoiled([](RunRecord& r) { r.input_unchanged = false; }), 2, "input"},
-      {"no All done", spoiled([](RunRecord& r) { r.err = "*"; }), 2, "All done"},
-      {"no Ctrl-Z", completed('A', "10 A\r\n20 B\r\n"), 2, "Ctrl-Z"},
-      {"two Ctrl-Z", completed('A', good + "\x1a"), 2, "between the last line end"},
-      {"bare line feed", completed('A', "10 A\n20 B\r\n\x1a"), 2, "line 1 does not end with CR LF"},
-      {"a line lost", completed('A', good), 3, "2 output lines for 3 input lines"},
-      {"a sound abort", aborted("10 A\r\n"), 2, ""},
-      {"an abort before the output", aborted(""), 2, ""},
-      {"an abort that writes the Ctrl-Z", aborted(good), 2, "partial output ends inside a line"},
-      {"an abort without its line", spoiled([](RunRecord& r) { r.status = 1; }), 2, "aborting"},
+      {"sound", completed('A', good), two, crlf, ""},
+      {"an empty program", completed('A', "\x1a"), "", crlf, ""},
+      {"a Ctrl-Z line ends the input", completed('A', good), two + "\x1a\r\n30 C\r\n", crlf, ""},
+      {"CR LF added to a bare line feed", completed('A', good), "10 A\n20 B", crlf, ""},
+      {"status 2", spoiled([](RunRecord& r) { r.status = 2; }), two, crlf, "exit status 2"},
+      {"input changed", spoiled([](RunRecord& r) { r.input_unchanged = false; }), two, crlf,
+       "input"},
+      {"no All done", spoiled([](RunRecord& r) { r.err = "*"; }), two, crlf, "All done"},
+      {"no Ctrl-Z", completed('A', two), two, crlf, "Ctrl-Z"},
+      {"two Ctrl-Z", completed('A', good + "\x1a"), two, crlf, "line 3 does not end with CR LF"},
+      {"bare line feed", completed('A', "10 A\n20 B\r\n\x1a"), two, crlf,
+       "line 1 does not end with CR LF"},
+      {"a line lost", completed('A', good), two + "30 C\r\n", crlf, "2 output lines for 3"},
+      {"a line too many", completed('A', good), "10 A\r\n", crlf, "for 1 input lines"},
+      {"pieces of a long line", completed('A', "X\r\nX\r\n\x1a"), std::string(300, 'X'), crlf, ""},
+      {"a long line read whole", completed('S', "X\r\n\x1a"), std::string(300, 'X'), whole, ""},
+      {"a bare line feed kept", completed('D', "10 A\n20 B\x1a"), "10 A\n20 B", kept, ""},
+      {"a line end added", completed('D', good), "10 A\r\n20 B", kept,
+       "line 2 does not keep its line end"},
+      {"a bare line feed made CR LF", completed('D', good), "10 A\n20 B\r\n", kept,
+       "line 1 does not keep its line end"},
+      {"a sound abort", aborted("10 A\r\n"), two, crlf, ""},
+      {"an abort before the output", aborted(""), two, crlf, ""},
+      {"an abort that writes the Ctrl-Z", aborted(good), two, crlf, "does not end with CR LF"},
+      {"an abort without its line", spoiled([](RunRecord& r) { r.status = 1; }), two, crlf,
+       "aborting"},
   };
   for (const Row& row : rows) {
-    std::string problem = check_program_run(row.run, row.expected_lines);
+    std::string problem = check_program_run(row.run, row.input, row.shape);
     if (*row.complaint == '\0') {
       EXPECT_EQ(problem, "") << row.name;
     } else {
