@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -32,6 +33,22 @@ bool read_bytes(const std::string& path, std::string& bytes) {
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
   std::fclose(file);
   return true;
+}
+
+// The file holds exactly these bytes; compared piece by piece, so that a large
+// input is not held twice.
+bool holds_bytes(const std::string& path, std::string_view bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  char buffer[1 << 14];
+  std::size_t got = 0;
+  bool same = true;
+  while (same && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    same = got <= bytes.size() && bytes.substr(0, got) == std::string_view(buffer, got);
+    bytes.remove_prefix(std::min(got, bytes.size()));
+  }
+  std::fclose(file);
+  return same && bytes.empty();
 }
 
 void write_bytes(const std::string& path, std::string_view bytes) {
@@ -75,8 +92,7 @@ RunRecord InProcessRunner::run(const std::vector<std::string>& words, std::strin
   record.out = std::move(environment.out);
   record.err = std::move(environment.err);
   record.output_exists = read_bytes(output_path_, record.output);
-  std::string after;
-  record.input_unchanged = read_bytes(input_path_, after) && after == input;
+  record.input_unchanged = holds_bytes(input_path_, input);
   record.input_name = upper_cased(input_path_);
   record.output_name = upper_cased(output_path_);
   record.start = environment.start;
