@@ -59,7 +59,10 @@ bool job_is_built(InProcessRunner& runner, const JobVariant& variant) {
 
 std::string check_job_run(InProcessRunner& runner, const JobVariant& variant,
                           std::string_view input) {
-  RunRecord run = runner.run(variant.words, input);
+  return check_run_record(runner.run(variant.words, input), input);
+}
+
+std::string check_run_record(const RunRecord& run, std::string_view input) {
   if (is_cross_reference(run.letter)) return check_cross_reference_run(run, input);
   return check_program_run(run, input, line_pass_shape(run.letter));
 }

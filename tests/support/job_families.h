@@ -32,6 +32,9 @@ const JobFamily& find_job_family(std::string_view name);
 // aborts every run with "This option is not built yet.".
 bool job_is_built(InProcessRunner& runner, const JobVariant& variant);
 
+// The first property that a finished run on input breaks, or "" when all hold.
+std::string check_run_record(const RunRecord& run, std::string_view input);
+
 // Runs one variant on input and returns the first property its run breaks,
 // or "" when all hold.
 std::string check_job_run(InProcessRunner& runner, const JobVariant& variant,
