@@ -1,5 +1,5 @@
 # Cross-builds the Windows console executable with Debian's MinGW-w64 (POSIX threads):
-#   cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake -DTARVELIN_TESTS=OFF
+#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTARVELIN_TESTS=OFF
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

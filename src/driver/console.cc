@@ -19,9 +19,15 @@ void Console::write(Stream stream, std::string_view bytes) {
 }
 
 void Console::flush() {
+  last_flush_ = std::chrono::steady_clock::now();
   if (pending_.empty()) return;
   environment_.write(pending_stream_, pending_);
   pending_.clear();
+}
+
+void Console::flush_if_stale() {
+  stars_since_check_ = 0;
+  if (std::chrono::steady_clock::now() - last_flush_ >= std::chrono::milliseconds(100)) flush();
 }
 
 std::string format(const char* fmt, ...) {

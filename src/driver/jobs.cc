@@ -7,6 +7,8 @@
 #include "lines/delete_numbers.h"
 #include "lines/label_scan.h"
 #include "lines/strip_remarks.h"
+#include "renumber/renumber_plan.h"
+#include "xref/cross_reference.h"
 
 namespace tarvelin {
 
@@ -28,23 +30,33 @@ void delete_job(Run& run) {
   delete_line_numbers(run, labels);
 }
 
+// Pass 1 goes on to the rewrite, which creates the output once every check has passed.
+void renumber_job(Run& run) { build_translate_table(run, run.parameters); }
+
 void strip_job(Run& run) {
   run.open_output('S');
   strip_remarks(run);
 }
 
-[[noreturn]] void not_built(Run& run) { run.abort("This option is not built yet."); }
+void keyword_xref_job(Run& run) { cross_reference(run, 'K', nullptr); }
+void variable_xref_job(Run& run) { cross_reference(run, 'V', nullptr); }
+void name_xref_job(Run& run) { cross_reference(run, 'X', nullptr); }
+
+void label_xref_job(Run& run) {
+  LabelSet labels = make_scanned_label_set(run);
+  cross_reference(run, 'L', &labels);
+}
 
 constexpr std::array<Job, 9> kJobs = {{
     {'A', add_job},
     {'D', delete_job},
     {'I', indent_job},
-    {'K', not_built},
-    {'L', not_built},
-    {'R', not_built},
+    {'K', keyword_xref_job},
+    {'L', label_xref_job},
+    {'R', renumber_job},
     {'S', strip_job},
-    {'V', not_built},
-    {'X', not_built},
+    {'V', variable_xref_job},
+    {'X', name_xref_job},
 }};
 
 }  // namespace

@@ -14,10 +14,6 @@ struct LinePass {
   std::string_view heading;  // to standard output, a line feed follows
   std::string progress;      // to the error stream, as it stands
   bool stop_at_ctrl_z = true;
-  // Hands on a physical line longer than one read as a whole: its pieces are
-  // joined (each still gets its star), so no job splits a line or takes the
-  // start of a piece for a line number.
-  bool whole_lines = false;
 };
 
 inline constexpr std::string_view kHeading = "Each * represents one line of code.";
@@ -27,20 +23,15 @@ inline constexpr std::string_view kHeadingAfterPass = "\nEach * represents one l
 // star per line read, ends at a line whose first byte is Ctrl-Z when the pass
 // says so (that line gets its star but is not handed on), and calls
 // work(line) for every other line. The work returns false to end the pass.
-// With whole_lines, a line is read on to its line feed or the end of the input.
 template <typename Work>
 void run_line_pass(Run& run, const LinePass& pass, Work&& work) {
   run.console().out(pass.heading);
   run.console().out("\n");
   run.console().err(pass.progress);
-  std::string line, piece;
+  std::string line;
   while (run.input().read_line(line)) {
     run.console().star();
     if (pass.stop_at_ctrl_z && line[0] == kCtrlZ) break;
-    while (pass.whole_lines && line.back() != '\n' && run.input().read_line(piece)) {
-      run.console().star();
-      line.append(piece);
-    }
     if (!work(std::string_view(line))) break;
   }
 }

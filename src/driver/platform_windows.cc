@@ -6,6 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
+// The C runtime passes the argument words on as typed: "?" asks for the help
+// and is no file pattern to expand against the current folder.
+extern "C" {
+int _dowildcard = 0;
+}
+
 namespace tarvelin {
 
 namespace {

@@ -13,6 +13,21 @@ namespace tarvelin {
 
 namespace {
 
+// A standard stream closed when the program starts would hand its number to
+// the next file opened, and console text would then go into that file; such a
+// stream is pointed at /dev/null before anything else happens.
+[[maybe_unused]] const bool standard_streams_open = [] {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int null_fd = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (null_fd >= 0 && null_fd != fd) {
+      dup2(null_fd, fd);
+      ::close(null_fd);
+    }
+  }
+  return true;
+}();
+
 // The terminal settings to put back if a signal ends the run during a key read.
 struct termios saved_terminal;
 
@@ -77,12 +92,14 @@ int SystemEnvironment::read_key() {
   auto old_int = std::signal(SIGINT, restore_terminal_and_reraise);
   auto old_term = std::signal(SIGTERM, restore_terminal_and_reraise);
   auto old_hup = std::signal(SIGHUP, restore_terminal_and_reraise);
+  auto old_quit = std::signal(SIGQUIT, restore_terminal_and_reraise);
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   int key = read_byte();
   tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
   std::signal(SIGINT, old_int);
   std::signal(SIGTERM, old_term);
   std::signal(SIGHUP, old_hup);
+  std::signal(SIGQUIT, old_quit);
   return key;
 }
 

@@ -24,8 +24,6 @@ constexpr std::array<bool, 256> kMayStartKeyword = [] {
 
 constexpr bool may_start_keyword(char c) { return kMayStartKeyword[static_cast<unsigned char>(c)]; }
 
-constexpr bool starts_literal_or_remark(char c) { return c == '"' || c == '\''; }
-
 // One call's scan. Every step returns the position where the search goes on,
 // always past the position it was given, or kRemark when a remark begins.
 class Scan {
@@ -39,13 +37,10 @@ class Scan {
       std::size_t k = pos;
       while (k < text_.size() && !may_start_keyword(text_[k])) ++k;
       if (k == text_.size()) return;
-      // A literal or a remark may begin anywhere; a keyword only at a word start.
-      if (!starts_literal_or_remark(text_[k]) && k != 0 && !is_space(text_[k - 1])) {
+      // A remark may begin anywhere; a keyword or a literal only at a word start.
+      if (text_[k] != '\'' && k != 0 && !is_space(text_[k - 1])) {
         pos = k + 1;  // inside a word: go on at its end
-        while (pos < text_.size() && !is_space(text_[pos]) &&
-               !starts_literal_or_remark(text_[pos])) {
-          ++pos;
-        }
+        while (pos < text_.size() && !is_space(text_[pos]) && text_[pos] != '\'') ++pos;
         continue;
       }
       pos = act(k);
@@ -76,26 +71,11 @@ class Scan {
     return p;
   }
 
-  // The colon that ends the statement going on at p, or the apostrophe of a
-  // remark that ends it, or the end of the text. Literals are passed over, so
-  // the colon of "B:DATA" ends nothing.
+  // The next colon at or after p, or the end of the text. A colon inside a
+  // literal ends the statement too: this scan does not tell them apart.
   std::size_t statement_end(std::size_t p) const {
-    while (p < text_.size()) {
-      char c = text_[p];
-      if (c == ':' || c == '\'') break;
-      p = c == '"' ? literal_end(p + 1) : p + 1;
-    }
-    return p;
-  }
-
-  // True when an equals sign stands between p and end, outside literals.
-  bool has_equals_sign(std::size_t p, std::size_t end) const {
-    while (p < end) {
-      char c = text_[p];
-      if (c == '=') return true;
-      p = c == '"' ? literal_end(p + 1) : p + 1;
-    }
-    return false;
+    std::size_t colon = text_.find(':', p);
+    return colon == std::string_view::npos ? text_.size() : colon;
   }
 
   // REM starts a remark only as a word of its own.
@@ -160,11 +140,9 @@ class Scan {
     if (word_at(k, "DEF")) {
       std::size_t p = k + 3;
       if (!space_at(p)) return p;
-      std::size_t end = statement_end(p);
-      // DEF FNA(X) = X * 2 is a whole function on its own; without the equals
-      // sign the function's lines follow, up to END DEF.
-      if (word_at(skip_spaces(text_, p), "FN") && !has_equals_sign(p, end)) depth_ += 1;
-      return end;
+      // Also a one-line DEF FNA(X) = X * 2 opens a block.
+      if (word_at(skip_spaces(text_, p), "FN")) depth_ += 1;
+      return statement_end(p);
     }
     return k + 1;
   }

@@ -27,7 +27,7 @@ void delete_line_numbers(Run& run, const LabelSet& labels) {
   LinePass pass{kHeading,
                 format("Reading %s, deleting line numbers, and writing %s\n",
                        run.input_name.c_str(), run.output_name.c_str()),
-                /*stop_at_ctrl_z=*/true, /*whole_lines=*/true};
+                /*stop_at_ctrl_z=*/true};
   NumberDeleter deleter(labels);
   std::string written;
   run_line_pass(run, pass, [&](std::string_view line) {

@@ -74,7 +74,7 @@ void scan_labels(Run& run, LabelSet& set) {
   run.input().rewind();
   LinePass pass{kHeading,
                 format("Scanning %s for line numbers used as labels\n", run.input_name.c_str()),
-                /*stop_at_ctrl_z=*/false, /*whole_lines=*/true};
+                /*stop_at_ctrl_z=*/false};
   run_line_pass(run, pass, [&](std::string_view line) {
     scan_label_line(line, set);
     return true;

@@ -75,7 +75,7 @@ void strip_remarks(Run& run) {
   LinePass pass{kHeading,
                 format("Removing REMark statements from %s and writing %s\n",
                        run.input_name.c_str(), run.output_name.c_str()),
-                /*stop_at_ctrl_z=*/true, /*whole_lines=*/true};
+                /*stop_at_ctrl_z=*/true};
   RemarkStripper stripper;
   std::string written;
   run_line_pass(run, pass, [&](std::string_view line) {

@@ -13,8 +13,9 @@ using testing::read_fixture;
 using testing::ScratchDir;
 
 // Lower-case keywords, GOTO and GOSUB lists, a remark and a literal that hide
-// references, a line over 257 characters whose GOTO lies past the first read,
-// and a Ctrl-Z line after which one more line still names a target (110).
+// references, a line over 257 characters whose GOTO is cut from its number by
+// the end of the first read (so line 130 loses its number), and a Ctrl-Z line
+// after which one more line still names a target (110).
 TEST(DeleteJob, WritesTheProgramWithOnlyTheTargetsNumbered) {
   ScratchDir dir;
   dir.write("IN.BAS", read_fixture("delete_program.bas"));

@@ -13,8 +13,8 @@ using testing::read_fixture;
 using testing::ScratchDir;
 
 // Lower-case keywords, a metacommand, unnumbered and empty lines set in under
-// the number above them, a line over 257 characters whose remark lies past the
-// first read, and a Ctrl-Z line before one more remark line.
+// the number above them, a line over 257 characters that arrives in two pieces,
+// each handled as a line of its own, and a Ctrl-Z line before one more remark line.
 TEST(StripJob, WritesTheProgramWithoutItsRemarks) {
   ScratchDir dir;
   dir.write("IN.BAS", read_fixture("strip_program.bas"));

@@ -2,15 +2,17 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <map>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "driver/text.h"
 
@@ -60,6 +62,38 @@ std::vector<std::string> program_words() {
   return words;
 }
 
+// Copies the folder `from` to `to` (which must not exist) with its files,
+// folders, symbolic links (as links) and permissions; names that are hard links
+// of one file stay links of one file in the copy.
+void copy_tree(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  std::map<std::pair<dev_t, ino_t>, fs::path> copied;
+  std::vector<std::pair<fs::path, fs::perms>> folders{{to, fs::status(from).permissions()}};
+  fs::create_directory(to);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+    fs::path target = fs::path(to) / entry.path().lexically_relative(from);
+    struct stat st;
+    if (lstat(entry.path().c_str(), &st) != 0) continue;
+    if (S_ISLNK(st.st_mode)) {
+      fs::copy_symlink(entry.path(), target);
+    } else if (S_ISDIR(st.st_mode)) {
+      fs::create_directory(target);
+      folders.emplace_back(target, entry.status().permissions());
+    } else if (S_ISREG(st.st_mode)) {
+      auto [first, fresh] = copied.try_emplace({st.st_dev, st.st_ino}, target);
+      if (!fresh) {
+        fs::create_hard_link(first->second, target);
+        continue;
+      }
+      write_file(target.string(), read_file(entry.path().string()));
+      fs::permissions(target, entry.status().permissions());
+    }
+  }
+  // Folder permissions last, so that a read-only folder can still be filled.
+  for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+    fs::permissions(it->first, it->second);
+}
+
 }  // namespace
 
 bool testing_windows_program() {
@@ -102,16 +136,20 @@ ToolResult ScratchDir::run(const std::vector<std::string>& args, std::string_vie
   std::vector<std::string> argv = program_words();
   argv.insert(argv.end(), args.begin(), args.end());
   ToolResult result;
-  // The second run sees what the first one left behind, so it works on a copy
-  // of the folder as it was before the first.
-  std::string before = io + "/before";
-  std::filesystem::copy(path_, before, std::filesystem::copy_options::recursive |
-                                           std::filesystem::copy_options::copy_symlinks);
+  // The second run must see the folder as the first one found it, at the same
+  // path (absolute names and links must lead to the same files): the first
+  // run's result is set aside and a snapshot taken before it is put back.
+  std::string before = io + "/before", after = io + "/after";
+  copy_tree(path_, before);
   result.status = spawn_and_wait(path_, argv, in, out, err);
   result.out = read_file(out);
   result.err = read_file(err);
-  spawn_and_wait(before, argv, in, both, both);
+  std::filesystem::rename(path_, after);
+  std::filesystem::rename(before, path_);
+  spawn_and_wait(path_, argv, in, both, both);
   result.combined = read_file(both);
+  std::filesystem::remove_all(path_);
+  std::filesystem::rename(after, path_);
   std::error_code ec;
   std::filesystem::remove_all(io, ec);
   return result;
@@ -135,11 +173,50 @@ std::string fixture_path(std::string_view name) {
 
 std::string read_fixture(std::string_view name) { return read_file(fixture_path(name)); }
 
+namespace {
+
+// Matches `pattern` at pos, where '#' stands for one digit, '%' for one or two
+// digits and every other character for itself; the end of the match, or npos.
+std::size_t match_at(std::string_view text, std::size_t pos, std::string_view pattern) {
+  auto digit = [&](std::size_t at) {
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+  };
+  for (char p : pattern) {
+    if (p == '#' || p == '%') {
+      if (!digit(pos)) return std::string_view::npos;
+      ++pos;
+      if (p == '%' && digit(pos)) ++pos;
+    } else {
+      if (pos >= text.size() || text[pos] != p) return std::string_view::npos;
+      ++pos;
+    }
+  }
+  return pos;
+}
+
+std::string replace_matches(std::string_view text, std::string_view lead, std::string_view pattern,
+                            std::string_view replacement) {
+  std::string result;
+  std::size_t pos = 0;
+  for (std::size_t at = text.find(lead); at != std::string_view::npos;
+       at = text.find(lead, at + 1)) {
+    if (at < pos) continue;
+    std::size_t end = match_at(text, at, pattern);
+    if (end == std::string_view::npos) continue;
+    result.append(text.substr(pos, at - pos));
+    result.append(replacement);
+    pos = end;
+  }
+  result.append(text.substr(pos));
+  return result;
+}
+
+}  // namespace
+
 std::string mask_times(std::string text) {
-  static const std::regex banner_time(R"(run \d{1,2}/\d{1,2}/\d{1,2} \d\d:\d\d:\d\d\.)");
-  static const std::regex elapsed(R"(Elapsed time for run was:  \d\d:\d\d:\d\d)");
-  text = std::regex_replace(text, banner_time, "run D/D/D HH:MM:SS.");
-  return std::regex_replace(text, elapsed, "Elapsed time for run was:  HH:MM:SS");
+  text = replace_matches(text, "run ", "run %/%/% ##:##:##.", "run D/D/D HH:MM:SS.");
+  return replace_matches(text, "Elapsed time for run was:  ", "Elapsed time for run was:  ##:##:##",
+                         "Elapsed time for run was:  HH:MM:SS");
 }
 
 }  // namespace tarvelin::testing

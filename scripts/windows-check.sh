@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows executable into build-windows/ with MinGW-w64 and runs
+# the end-to-end tests against it under Wine: the Linux test binary (built in
+# build/, or in $TARVELIN_LINUX_BUILD) runs the same fixtures through
+# `wine tarvelin.exe` in a scratch Wine prefix that is removed afterwards.
+# Needs the Debian packages g++-mingw-w64-x86-64-posix, wine and wine64.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+linux_build=${TARVELIN_LINUX_BUILD:-build}
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+
+echo "== cross-build build-windows/tarvelin.exe"
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTARVELIN_TESTS=OFF
+cmake --build build-windows
+
+echo "== the test binary ($linux_build/tarvelin_tests)"
+cmake -S . -B "$linux_build"
+cmake --build "$linux_build" --target tarvelin_tests
+
+# The end-to-end suites are the ones defined under tests/e2e/; parameterised
+# suites carry their instantiation's prefix.
+suites=$(sed -nE 's/^[[:space:]]*TEST(_F|_P)?\([[:space:]]*([A-Za-z0-9_]+).*/\2/p' tests/e2e/*.cc |
+  sort -u)
+if [ -z "$suites" ]; then
+  echo "no end-to-end suite found under tests/e2e/" >&2
+  exit 1
+fi
+filter=$(for s in $suites; do printf '%s.*:*/%s.*:' "$s" "$s"; done)
+
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/tarvelin-wine-XXXXXX")
+export WINEPREFIX WINEDEBUG=-all WINEARCH=win64
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+
+echo "== a scratch Wine prefix"
+# The first start builds the prefix and talks about it; the server then stays
+# up for the whole test run, so each test's start is quick.
+wineserver -p
+timeout 300 wineboot --init >/dev/null 2>&1
+
+echo "== the end-to-end tests against build-windows/tarvelin.exe under Wine"
+TARVELIN_TEST_WRAPPER=wine TARVELIN_TEST_EXE="$PWD/build-windows/tarvelin.exe" \
+  timeout 900 "$linux_build/tarvelin_tests" --gtest_filter="${filter%:}"

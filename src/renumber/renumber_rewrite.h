@@ -1,0 +1,61 @@
+// Pass 2 of /r: writes each line with its new number and its references translated.
+#ifndef TARVELIN_RENUMBER_RENUMBER_REWRITE_H_
+#define TARVELIN_RENUMBER_RENUMBER_REWRITE_H_
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "driver/run.h"
+#include "renumber/translate_table.h"
+
+namespace tarvelin {
+
+// Rewrites the lines of a program, in the order pass 1 read them, from the
+// table that pass 1 built for exactly these lines.
+class LineRenumberer {
+ public:
+  explicit LineRenumberer(std::span<const TranslateEntry> table) : table_(table) {}
+
+  // Rebuilds one line read (not a Ctrl-Z line) into written, ending it with
+  // CR LF:
+  // - a numbered line gets its new number in place of the whole text its own
+  //   number was read from; an unnumbered line after a numbered one gets as
+  //   many blanks as that line's new number has digits, in place of at most as
+  //   many leading blanks as its old number had digits (text is never
+  //   dropped); lines before any numbered one start as they are;
+  // - every reference, and every further number of a list after one, becomes
+  //   the new number of the line it names, in plain decimal; everything
+  //   between them stays as it stands;
+  // - the whitespace at the end of the line is dropped, except what directly
+  //   follows the own number or a translated reference; blanks that reach a
+  //   tab stop become tabs.
+  // A reference to a number no line carries keeps its value, and
+  // "\nUndefined line %u in old %u (new %u)\n" for it is appended to notes
+  // (cleared first).
+  void rewrite(std::string_view line, std::string& written, std::string& notes);
+
+ private:
+  // Copies the numbers of a reference list at the cursor into out_, from the
+  // reference's first digit to the first character after the list.
+  void translate_list(std::uint16_t own_number, std::string& notes);
+  void append_blank_run();
+
+  std::span<const TranslateEntry> table_;
+  std::size_t next_entry_ = 0;  // the entry of the next numbered line
+  bool numbered_seen_ = false;
+  TranslateEntry current_;  // that of the last numbered line, once there is one
+  std::string work_;        // the line with its tabs expanded
+  std::string out_;         // the line being built
+  std::size_t cursor_ = 0;  // into work_
+};
+
+// The rewrite pass: moves the input back to its start, creates the output,
+// and writes every line up to a Ctrl-Z line or the end of the input, with the
+// undefined-reference reports on standard output.
+void renumber_lines(Run& run, std::span<const TranslateEntry> table);
+
+}  // namespace tarvelin
+
+#endif  // TARVELIN_RENUMBER_RENUMBER_REWRITE_H_

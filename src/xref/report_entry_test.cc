@@ -1,0 +1,72 @@
+#include "xref/report_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+namespace tarvelin {
+namespace {
+
+std::vector<std::uint32_t> lines_from(std::uint32_t first, std::size_t count) {
+  std::vector<std::uint32_t> lines(count);
+  std::iota(lines.begin(), lines.end(), first);
+  return lines;
+}
+
+const std::string kRowBreak = "\r\n" + std::string(20, ' ') + ":  ";
+
+TEST(ReportEntry, WritesSevenNumbersToARow) {
+  struct Row {
+    const char* name;
+    std::vector<std::uint32_t> lines;
+    std::string expected;
+  } rows[] = {
+      {"one line", {3}, "\t   3\r\n"},
+      {"the example", {3, 10, 12}, "\t   3\t  10\t  12\r\n"},
+      {"7 fill one row", lines_from(1, 7), "\t   1\t   2\t   3\t   4\t   5\t   6\t   7\r\n"},
+      {"8 give a second row of one", lines_from(1, 8),
+       "\t   1\t   2\t   3\t   4\t   5\t   6\t   7" + kRowBreak + "\t   8\r\n"},
+      {"15 give rows of 7, 7 and 1", lines_from(1, 15),
+       "\t   1\t   2\t   3\t   4\t   5\t   6\t   7" + kRowBreak +
+           "\t   8\t   9\t  10\t  11\t  12\t  13\t  14" + kRowBreak + "\t  15\r\n"},
+      {"14 give two full rows", lines_from(1, 14),
+       "\t   1\t   2\t   3\t   4\t   5\t   6\t   7" + kRowBreak +
+           "\t   8\t   9\t  10\t  11\t  12\t  13\t  14\r\n"},
+      {"wide numbers are written whole",
+       {9999, 10000, 4294967295u},
+       "\t9999\t10000\t4294967295\r\n"},
+  };
+  for (const Row& row : rows) {
+    std::string out = "head";
+    append_entry_lines(out, row.lines);
+    EXPECT_EQ(out, "head" + row.expected) << row.name;
+  }
+}
+
+TEST(ReportEntry, RightAlignsTheHeadInTwentyColumns) {
+  std::vector<std::uint32_t> one{5};
+  struct Row {
+    const char* name;
+    std::string_view head;
+    std::string expected;
+  } rows[] = {
+      {"short name", "X", std::string(19, ' ') + "X:  \t   5\r\n"},
+      {"20 characters", "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST:  \t   5\r\n"},
+      {"21 characters whole", "ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRSTU:  \t   5\r\n"},
+  };
+  for (const Row& row : rows) {
+    std::string out;
+    append_name_entry(out, row.head, one);
+    EXPECT_EQ(out, row.expected) << row.name;
+  }
+  std::string out;
+  append_label_entry(out, 65529, one);
+  EXPECT_EQ(out, std::string(15, ' ') + "65529:  \t   5\r\n");
+  out.clear();
+  append_label_entry(out, 0, one);
+  EXPECT_EQ(out, std::string(19, ' ') + "0:  \t   5\r\n");
+}
+
+}  // namespace
+}  // namespace tarvelin
