@@ -47,21 +47,6 @@ int read_byte() {
   }
 }
 
-// A standard stream that the caller left closed is opened on /dev/null before
-// anything else is opened. Otherwise the input or output file would take its
-// number, the console would write into the output file and the pauses would
-// read their keys from the program.
-bool open_missing_standard_streams() {
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    if (opened >= 0 && opened != fd) ::close(opened);  // fd was taken meanwhile
-  }
-  return true;
-}
-
-[[maybe_unused]] const bool standard_streams_open = open_missing_standard_streams();
-
 }  // namespace
 
 ClockReading SystemEnvironment::now() {
