@@ -28,22 +28,25 @@ std::size_t count(std::string_view text, std::string_view part) {
 }
 
 TEST(HelpPauses, EndAtOnceWithoutAKeyboard) {
+  // The help and the bare usage with input at its end are the driver's tests.
   struct Row {
     const char* name;
     std::vector<std::string> args;
     int status;
     std::size_t pauses;
+    bool also_at_end;
   };
   const Row rows[] = {
-      {"no arguments", {}, 0, 1},
-      {"the long help", {"?"}, 0, kHelpPages.size() + 1},
-      {"help and one more word", {"help", "me"}, 0, kHelpPages.size() + 1},
-      {"not enough arguments", {"/a"}, 1, 1},
-      {"names that must differ", {"/a", "IN.BAS", "in.bas"}, 1, 1},
-      {"no option, with the input open", {"/z", "IN.BAS", "OUT.BAS"}, 1, 1},
+      {"no arguments", {}, 0, 1, false},
+      {"the long help", {"?"}, 0, kHelpPages.size() + 1, false},
+      {"help and one more word", {"help", "me"}, 0, kHelpPages.size() + 1, false},
+      {"not enough arguments", {"/a"}, 1, 1, true},
+      {"names that must differ", {"/a", "IN.BAS", "in.bas"}, 1, 1, true},
+      {"no option, with the input open", {"/z", "IN.BAS", "OUT.BAS"}, 1, 1, true},
   };
   for (bool closed : {true, false}) {
     for (const Row& row : rows) {
+      if (!closed && !row.also_at_end) continue;
       std::string name = std::string(row.name) + (closed ? ", input closed" : ", input at end");
       ScratchDir dir;
       dir.write("IN.BAS", "10 PRINT\r\n");
@@ -80,9 +83,9 @@ class ClosedConsole : public ::testing::TestWithParam<WritingJob> {
 TEST_P(ClosedConsole, LeavesTheFilesAsAnOpenConsoleDoes) {
   ScratchDir dir;
   dir.write("IN.BAS", kSoundProgram);
-  ProcessResult open_console = run_process({dir.path(), GetParam().args("IN.BAS", "OPEN.BAS")});
+  ProcessResult open_console = run_process({dir.path(), GetParam().args("IN.BAS", "OUT.BAS")});
   ASSERT_EQ(open_console.status, 0) << open_console.out;
-  std::string expected = mask_times(dir.read("OPEN.BAS"));
+  std::string expected = mask_times(dir.read("OUT.BAS"));
   struct Row {
     const char* name;
     bool in, out, err;

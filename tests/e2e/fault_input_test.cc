@@ -30,8 +30,16 @@ TEST_P(InputFaults, HundredMegabytesWithoutALineEnd) {
   while (input.size() < 100'000'000) input.append(pattern);
   input.resize(100'000'000);
   RunRecord run = runner.run(GetParam().words, input);
-  EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(check_run_record(run, input), "");
+  if (GetParam().name == "r") {
+    // Each piece of 257 bytes is a line that needs a new number of its own.
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("\nLine number larger than 65529 required"), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with("\a\nError: Illegal function call\n  Aborting . . .\a\n"));
+    EXPECT_FALSE(run.output_exists);
+  } else {
+    EXPECT_EQ(run.status, 0) << run.out;
+  }
 }
 
 // The bytes of a literal, NUL bytes included.

@@ -12,14 +12,8 @@ JobVariant variant(std::vector<std::string> words) {
   return JobVariant{name, std::move(words)};
 }
 
-// /d and /s hand on an over-long physical line whole rather than in pieces of
-// 257 bytes; /d keeps each line's own line end.
-LinePassShape line_pass_shape(char letter) {
-  LinePassShape shape;
-  shape.whole_lines = letter == 'D' || letter == 'S';
-  shape.keeps_line_ends = letter == 'D';
-  return shape;
-}
+// /d keeps each line's own line end; the other line jobs end every line with CR LF.
+LineEnds line_ends(char letter) { return letter == 'D' ? LineEnds::kept : LineEnds::crlf; }
 
 bool is_cross_reference(char letter) {
   return letter == 'K' || letter == 'V' || letter == 'X' || letter == 'L';
@@ -64,7 +58,7 @@ std::string check_job_run(InProcessRunner& runner, const JobVariant& variant,
 
 std::string check_run_record(const RunRecord& run, std::string_view input) {
   if (is_cross_reference(run.letter)) return check_cross_reference_run(run, input);
-  return check_program_run(run, input, line_pass_shape(run.letter));
+  return check_program_run(run, input, line_ends(run.letter));
 }
 
 FamilyFuzzer::FamilyFuzzer(std::string_view family) : family_(find_job_family(family)) {

@@ -183,15 +183,29 @@ class EntryChecker {
 };
 
 // The lines a line pass hands on before it stops at a Ctrl-Z line: pieces of
-// at most 257 bytes up to and including a line feed, or whole physical lines.
-std::vector<std::string_view> input_lines(std::string_view input, bool whole_lines) {
+// at most 257 bytes up to and including a line feed.
+std::vector<std::string_view> input_lines(std::string_view input) {
   std::vector<std::string_view> lines;
   std::size_t pos = 0;
   while (pos < input.size() && input[pos] != kCtrlZByte) {
-    std::size_t limit = whole_lines ? input.size() - pos : std::min(kMaxRead, input.size() - pos);
+    std::size_t limit = std::min(kMaxRead, input.size() - pos);
     std::size_t lf = input.substr(pos, limit).find('\n');
     lines.push_back(input.substr(pos, lf == std::string_view::npos ? limit : lf + 1));
     pos += lines.back().size();
+  }
+  return lines;
+}
+
+// The same pieces joined into the physical lines they came from, so that each
+// ends where a line feed or the last piece ends.
+std::vector<std::string_view> physical_lines(const std::vector<std::string_view>& pieces) {
+  std::vector<std::string_view> lines;
+  for (std::size_t i = 0; i < pieces.size();) {
+    const char* start = pieces[i].data();
+    while (pieces[i].back() != '\n' && i + 1 < pieces.size()) ++i;
+    const char* end = pieces[i].data() + pieces[i].size();
+    lines.emplace_back(start, static_cast<std::size_t>(end - start));
+    ++i;
   }
   return lines;
 }
@@ -205,15 +219,16 @@ bool same_line_end(std::string_view written, std::string_view read) {
 
 }  // namespace
 
-std::size_t lines_before_ctrl_z(std::string_view input, bool whole_lines) {
-  return input_lines(input, whole_lines).size();
-}
+std::size_t lines_before_ctrl_z(std::string_view input) { return input_lines(input).size(); }
 
-std::string check_program_run(const RunRecord& run, std::string_view input, LinePassShape shape) {
+std::string check_program_run(const RunRecord& run, std::string_view input, LineEnds ends) {
   std::string problem = check_common(run);
   if (!problem.empty()) return problem;
   if (!run.output_exists) return "";
-  std::vector<std::string_view> read = input_lines(input, shape.whole_lines);
+  // A kept line end stays where it was, so each physical line gives one
+  // output line however many pieces it was read in.
+  std::vector<std::string_view> read = input_lines(input);
+  if (ends == LineEnds::kept) read = physical_lines(read);
   std::string_view body(run.output);
   if (run.status == 0) body.remove_suffix(1);  // the Ctrl-Z, checked above
   std::size_t lines = 0;
@@ -222,13 +237,13 @@ std::string check_program_run(const RunRecord& run, std::string_view input, Line
     std::string_view line = body.substr(0, lf == std::string_view::npos ? body.size() : lf + 1);
     body.remove_prefix(line.size());
     ++lines;
-    if (!shape.keeps_line_ends && !ends_with(line, "\r\n")) {
+    if (ends == LineEnds::crlf && !ends_with(line, "\r\n")) {
       return format("output line %zu does not end with CR LF", lines);
     }
     if (lines > read.size()) {
       return format("%zu output lines or more for %zu input lines", lines, read.size());
     }
-    if (shape.keeps_line_ends && !same_line_end(line, read[lines - 1])) {
+    if (ends == LineEnds::kept && !same_line_end(line, read[lines - 1])) {
       return format("output line %zu does not keep its line end", lines);
     }
   }

@@ -25,24 +25,22 @@ struct RunRecord {
 
 // The number of lines a line pass hands on before it stops at a Ctrl-Z line:
 // pieces of at most 257 bytes up to and including a line feed, ending at a
-// piece whose first byte is Ctrl-Z. With whole_lines a physical line is one
-// line however long it is, and only its first byte is tested for Ctrl-Z.
-std::size_t lines_before_ctrl_z(std::string_view input, bool whole_lines);
+// piece whose first byte is Ctrl-Z.
+std::size_t lines_before_ctrl_z(std::string_view input);
 
-// How a line job reads and writes its lines.
-struct LinePassShape {
-  bool whole_lines = false;      // an over-long physical line is one line, not pieces
-  bool keeps_line_ends = false;  // each line keeps the line end it was read with (/d);
-                                 // otherwise every line ends with CR LF
+// How a line job ends the lines it writes.
+enum class LineEnds {
+  crlf,  // every line with CR LF (/a /s /r /i)
+  kept,  // each line with the line end it was read with, or none (/d)
 };
 
 // For /a /d /s /r /i: status 0 or 1, input unchanged; a completed run ends
 // with "All done." and an output of exactly one line for each line the pass
-// reads before the Ctrl-Z line, each ending as the shape says, then one Ctrl-Z
-// and nothing after it; an aborted run ends with the aborting line and leaves
-// no more lines than that and no Ctrl-Z. Returns the first property that does
-// not hold, or "" when all hold.
-std::string check_program_run(const RunRecord& run, std::string_view input, LinePassShape shape);
+// reads before the Ctrl-Z line (for kept line ends: for each physical line),
+// then one Ctrl-Z and nothing after it; an aborted run ends with the aborting
+// line and leaves no more lines than that and no Ctrl-Z. Returns the first
+// property that does not hold, or "" when all hold.
+std::string check_program_run(const RunRecord& run, std::string_view input, LineEnds ends);
 
 // For /k /v /x /l: status 0 or 1, input unchanged; a completed run's file is
 // the input banner, the title line, the entries (names strictly ascending by

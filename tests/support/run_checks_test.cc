@@ -40,37 +40,33 @@ TEST(LinesBeforeCtrlZ, CountsAsTheLinePassReads) {
   struct Row {
     const char* name;
     std::string input;
-    bool whole_lines;
     std::size_t lines;
   };
   const Row rows[] = {
-      {"empty", "", false, 0},
-      {"two lines", "10 A\r\n20 B\r\n", false, 2},
-      {"last line without line feed", "10 A\r\n20 B", false, 2},
-      {"stops at a Ctrl-Z line", "10 A\r\n\x1a\r\n30 C\r\n", false, 1},
-      {"a blank before Ctrl-Z is a line", " \x1a\r\n", false, 1},
-      {"258 bytes are two pieces", std::string(256, 'X') + "\r\n", false, 2},
-      {"257 bytes are one piece", std::string(255, 'X') + "\r\n", false, 1},
-      {"a piece that starts with Ctrl-Z ends the pass", std::string(257, 'X') + "\x1a\r\n", false, 1},
-      {"whole lines join the pieces", std::string(600, 'X') + "\r\n10\r\n", true, 2},
-      {"whole lines test only the line's first byte", std::string(257, 'X') + "\x1a\r\n", true, 1},
+      {"empty", "", 0},
+      {"two lines", "10 A\r\n20 B\r\n", 2},
+      {"last line without line feed", "10 A\r\n20 B", 2},
+      {"stops at a Ctrl-Z line", "10 A\r\n\x1a\r\n30 C\r\n", 1},
+      {"a blank before Ctrl-Z is a line", " \x1a\r\n", 1},
+      {"258 bytes are two pieces", std::string(256, 'X') + "\r\n", 2},
+      {"257 bytes are one piece", std::string(255, 'X') + "\r\n", 1},
+      {"a piece that starts with Ctrl-Z ends the pass", std::string(257, 'X') + "\x1a\r\n", 1},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(lines_before_ctrl_z(row.input, row.whole_lines), row.lines) << row.name;
+    EXPECT_EQ(lines_before_ctrl_z(row.input), row.lines) << row.name;
   }
 }
 
 TEST(CheckProgramRun, CatchesEachBrokenProperty) {
   const std::string good = "10 A\r\n20 B\r\n\x1a";
   const std::string two = "10 A\r\n20 B\r\n";
-  const LinePassShape crlf;
-  const LinePassShape whole{true, false};
-  const LinePassShape kept{true, true};
+  const LineEnds crlf = LineEnds::crlf;
+  const LineEnds kept = LineEnds::kept;
   struct Row {
     const char* name;
     RunRecord run;
     std::string input;
-    LinePassShape shape;
+    LineEnds ends;
     const char* complaint;  // "" when the run is sound
   };
   auto spoiled = [&](std::function<void(RunRecord&)> spoil) {
@@ -94,7 +90,12 @@ TEST(CheckProgramRun, CatchesEachBrokenProperty) {
       {"a line lost", completed('A', good), two + "30 C\r\n", crlf, "2 output lines for 3"},
       {"a line too many", completed('A', good), "10 A\r\n", crlf, "for 1 input lines"},
       {"pieces of a long line", completed('A', "X\r\nX\r\n\x1a"), std::string(300, 'X'), crlf, ""},
-      {"a long line read whole", completed('S', "X\r\n\x1a"), std::string(300, 'X'), whole, ""},
+      {"a long line kept in pieces", completed('D', std::string(300, 'Y') + "\r\n\x1a"),
+       std::string(300, 'X') + "\r\n", kept, ""},
+      {"a Ctrl-Z piece ends a long line", completed('D', std::string(257, 'Y') + "\x1a"),
+       std::string(257, 'X') + "\x1a\r\n", kept, ""},
+      {"a long line with its end lost", completed('D', std::string(300, 'Y') + "\x1a"),
+       std::string(300, 'X') + "\r\n", kept, "line 1 does not keep its line end"},
       {"a bare line feed kept", completed('D', "10 A\n20 B\x1a"), "10 A\n20 B", kept, ""},
       {"a line end added", completed('D', good), "10 A\r\n20 B", kept,
        "line 2 does not keep its line end"},
@@ -107,7 +108,7 @@ TEST(CheckProgramRun, CatchesEachBrokenProperty) {
        "aborting"},
   };
   for (const Row& row : rows) {
-    std::string problem = check_program_run(row.run, row.input, row.shape);
+    std::string problem = check_program_run(row.run, row.input, row.ends);
     if (*row.complaint == '\0') {
       EXPECT_EQ(problem, "") << row.name;
     } else {
