@@ -51,11 +51,11 @@ run_one() {
   mkdir -p "$build/corpus/$family"
   "$build/fuzz/fuzz_$family" "$build/corpus/$family" "$build/seeds/$family" \
     -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb="$rss_mb" \
-    -max_len=8192 -print_final_stats=1 -artifact_prefix="$findings/$family-" \
+    -max_len=8192 -dict=fuzz/basic.dict -print_final_stats=1 -artifact_prefix="$findings/$family-" \
     >"$log" 2>&1 || status=$?
   if [ $status -ne 0 ]; then
-    echo "fuzz_$family: FAILED (status $status); see $log"
-    grep -E 'ERROR|broke a property|Test unit written|runtime error' "$log" | head -5 || true
+    echo "fuzz_$family: FAILED (status $status); the end of $log:"
+    tail -n 40 "$log"
     return 1
   fi
   if grep -q 'not built yet' "$log"; then

@@ -18,7 +18,7 @@ class InputFaults : public ::testing::TestWithParam<WritingJob> {
   void SetUp() override {
     if (!job_built(GetParam())) GTEST_SKIP() << "/" << GetParam().name << " is not built yet";
   }
-  InProcessRunner runner;
+  InProcessRunner runner{std::size_t{1} << 30};  // the input and its output, twice over
 };
 
 TEST_P(InputFaults, HundredMegabytesWithoutALineEnd) {

@@ -1,5 +1,6 @@
 #include "tests/support/in_process_run.h"
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,9 +17,11 @@ namespace tarvelin::testing {
 
 namespace {
 
-std::string scratch_base() {
-  std::error_code ec;
-  if (std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0) {
+// A memory file system when it has room to spare, else the temporary folder.
+std::string scratch_base(std::size_t room) {
+  struct statvfs fs {};
+  if (access("/dev/shm", W_OK) == 0 && statvfs("/dev/shm", &fs) == 0 &&
+      static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize >= room) {
     return "/dev/shm";
   }
   return std::filesystem::temp_directory_path().string();
@@ -66,8 +69,8 @@ std::string upper_cased(std::string text) {
 
 }  // namespace
 
-InProcessRunner::InProcessRunner() {
-  std::string pattern = scratch_base() + "/tarvelin-run-XXXXXX";
+InProcessRunner::InProcessRunner(std::size_t room) {
+  std::string pattern = scratch_base(room) + "/tarvelin-run-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   folder_ = pattern;
   input_path_ = folder_ + "/in.bas";

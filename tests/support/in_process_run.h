@@ -3,6 +3,7 @@
 #ifndef TARVELIN_TESTS_SUPPORT_IN_PROCESS_RUN_H_
 #define TARVELIN_TESTS_SUPPORT_IN_PROCESS_RUN_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,8 @@ namespace tarvelin::testing {
 
 class InProcessRunner {
  public:
-  InProcessRunner();   // creates the scratch folder
+  // Creates the scratch folder, on /dev/shm when that has `room` bytes free.
+  explicit InProcessRunner(std::size_t room = std::size_t{64} << 20);
   ~InProcessRunner();  // removes it with its contents
   InProcessRunner(const InProcessRunner&) = delete;
   InProcessRunner& operator=(const InProcessRunner&) = delete;
