@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
@@ -100,9 +99,10 @@ bool can_run_unprivileged(std::string& reason) {
     reason = "running as root and setpriv is missing";
     return false;
   }
-  std::string probe = setpriv_path() + " --reuid=nobody --regid=nogroup --clear-groups true";
-  if (std::system(probe.c_str()) != 0) {
-    reason = "setpriv cannot change to user nobody here";
+  ProcessRun probe(std::filesystem::temp_directory_path().string(), {});
+  probe.unprivileged = true;
+  if (run_process(probe).status != 0) {
+    reason = "user nobody cannot run " TARVELIN_EXE " (a folder on its way closed to others?)";
     return false;
   }
   return true;
