@@ -21,7 +21,8 @@ bool ends_with(std::string_view text, std::string_view suffix) {
 
 std::size_t count(std::string_view text, std::string_view part) {
   std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+  for (std::size_t at = text.find(part); at != std::string_view::npos;
+       at = text.find(part, at + 1)) {
     ++n;
   }
   return n;
@@ -91,10 +92,8 @@ TEST_P(ClosedConsole, LeavesTheFilesAsAnOpenConsoleDoes) {
     bool in, out, err;
   };
   const Row rows[] = {
-      {"standard input", true, false, false},
-      {"standard output", false, true, false},
-      {"the error stream", false, false, true},
-      {"output and error", false, true, true},
+      {"standard input", true, false, false},   {"standard output", false, true, false},
+      {"the error stream", false, false, true}, {"output and error", false, true, true},
       {"all three", true, true, true},
   };
   for (const Row& row : rows) {

@@ -65,9 +65,10 @@ TEST_P(InputFaults, NulAndHighBytesThroughout) {
   std::string high;
   for (int b = 0x80; b < 0xff; ++b) high.push_back(static_cast<char>(b));
   const std::string program = bytes("10 PRINT \"\0\x80\xfe\": A\0B = 1\0: END\r\n") +
-                              bytes("20 C\x80" "D = 2: GOTO 10\r\n") +
-                              bytes("\xe9T\xe9 = 3 \0\r\n") +
-                              "30 PRINT \"" + high + "\"\r\n" +
+                              bytes(
+                                  "20 C\x80"
+                                  "D = 2: GOTO 10\r\n") +
+                              bytes("\xe9T\xe9 = 3 \0\r\n") + "30 PRINT \"" + high + "\"\r\n" +
                               bytes("40 PRINT\0\"\xff\" \xff\r\n");
   RunRecord run = runner.run(GetParam().words, program);
   ASSERT_EQ(run.status, 0) << run.out;

@@ -28,14 +28,16 @@ bool ends_with(std::string_view text, std::string_view suffix) {
 }
 
 std::string cant_open_output(std::string_view name) {
-  return format("\a\nCan't open '%.*s' for output.\a\nError:   The disk directory is probably "
-                "full.\n\n  Aborting . . .\a\n",
-                static_cast<int>(name.size()), name.data());
+  return format(
+      "\a\nCan't open '%.*s' for output.\a\nError:   The disk directory is probably "
+      "full.\n\n  Aborting . . .\a\n",
+      static_cast<int>(name.size()), name.data());
 }
 
 std::string cant_open_input(std::string_view name) {
-  return format("\a\nCan't open '%.*s' for input.\n\a\nError:   File may not exist\n  Aborting . . .\a\n",
-                static_cast<int>(name.size()), name.data());
+  return format(
+      "\a\nCan't open '%.*s' for input.\n\a\nError:   File may not exist\n  Aborting . . .\a\n",
+      static_cast<int>(name.size()), name.data());
 }
 
 // The names in a folder, sub-folders as "name/" followed by their own names.
@@ -71,7 +73,8 @@ class FileFaults : public ::testing::TestWithParam<WritingJob> {
     if (!job_built(GetParam())) GTEST_SKIP() << "/" << GetParam().name << " is not built yet";
   }
   const WritingJob& job() const { return GetParam(); }
-  ProcessResult run(const std::string& input, const std::string& output, bool unprivileged = false) {
+  ProcessResult run(const std::string& input, const std::string& output,
+                    bool unprivileged = false) {
     ProcessRun p{dir.path(), job().args(input, output)};
     p.unprivileged = unprivileged;
     return run_process(p);
@@ -90,8 +93,8 @@ TEST_P(FileFaults, OutputOnAFullDeviceAborts) {
     dir.write("IN.BAS", row.program);
     ProcessResult r = run("IN.BAS", "/dev/full");
     EXPECT_EQ(r.status, 1) << row.name;
-    EXPECT_TRUE(ends_with(r.out, "\a\nError: Disk probably full - partial file saved." +
-                                     std::string(kAborting)))
+    EXPECT_TRUE(ends_with(
+        r.out, "\a\nError: Disk probably full - partial file saved." + std::string(kAborting)))
         << row.name << ": " << r.out;
     EXPECT_TRUE(ends_with(r.err, "Output file error: No space left on device\n")) << row.name;
     EXPECT_EQ(r.err.find("All done."), std::string::npos) << row.name;
@@ -190,8 +193,8 @@ TEST_P(FileFaults, InputAndOutputNamingOneFileAreRefused) {
   for (const Row& row : rows) {
     ProcessResult r = run(row.input, row.output);
     EXPECT_EQ(r.status, 1) << row.name;
-    EXPECT_TRUE(ends_with(r.out, "\a\nError: Input and Output filenames must differ." +
-                                     std::string(kAborting)))
+    EXPECT_TRUE(ends_with(
+        r.out, "\a\nError: Input and Output filenames must differ." + std::string(kAborting)))
         << row.name << ": " << r.out;
     EXPECT_NE(r.err.find(kPrompt), std::string::npos) << row.name << ": the usage comes first";
     EXPECT_EQ(r.err.find("Input File"), std::string::npos) << row.name << ": nothing opened";

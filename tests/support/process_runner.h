@@ -13,13 +13,13 @@ namespace tarvelin::testing {
 struct ProcessRun {
   ProcessRun(std::string in_folder, std::vector<std::string> words)
       : folder(std::move(in_folder)), args(std::move(words)) {}
-  std::string folder;              // the working folder
-  std::vector<std::string> args;   // not counting the program name
-  std::string keys;                // standard input, unless closed
+  std::string folder;             // the working folder
+  std::vector<std::string> args;  // not counting the program name
+  std::string keys;               // standard input, unless closed
   bool close_stdin = false;
   bool close_stdout = false;
   bool close_stderr = false;
-  bool unprivileged = false;       // as user nobody, group nogroup (needs setpriv when root)
+  bool unprivileged = false;  // as user nobody, group nogroup (needs setpriv when root)
   int time_limit_seconds = 60;
 };
 

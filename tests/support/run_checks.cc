@@ -65,16 +65,21 @@ std::string check_common(const RunRecord& run) {
   if (!ends_with(run.out, kAborting) || run.out.find("\a\nError: ") == std::string::npos) {
     return "an aborted run does not end with the error and the aborting line";
   }
-  if (run.out.find("Error: Out of memory.") != std::string::npos) return "the run ran out of memory";
+  if (run.out.find("Error: Out of memory.") != std::string::npos)
+    return "the run ran out of memory";
   return "";
 }
 
 std::string_view report_title(char letter) {
   switch (letter) {
-    case 'L': return "Line Number Labels";
-    case 'V': return "Variables";
-    case 'K': return "Keywords";
-    default: return "Keywords and Variables";
+    case 'L':
+      return "Line Number Labels";
+    case 'V':
+      return "Variables";
+    case 'K':
+      return "Keywords";
+    default:
+      return "Keywords and Variables";
   }
 }
 

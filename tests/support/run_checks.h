@@ -13,14 +13,14 @@ namespace tarvelin::testing {
 
 // What one run did, as seen from outside.
 struct RunRecord {
-  char letter = ' ';          // the job's option letter
+  char letter = ' ';  // the job's option letter
   int status = -1;
-  std::string out, err;       // the two console streams
+  std::string out, err;  // the two console streams
   bool output_exists = false;
-  std::string output;         // the output file's bytes
+  std::string output;  // the output file's bytes
   bool input_unchanged = true;
   std::string input_name, output_name;  // upper-cased, as banners show them
-  ClockReading start, end;    // the clock the run read
+  ClockReading start, end;              // the clock the run read
 };
 
 // The number of lines a line pass hands on before it stops at a Ctrl-Z line:

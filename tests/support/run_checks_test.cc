@@ -125,8 +125,9 @@ TEST(CheckCrossReferenceRun, CatchesEachBrokenProperty) {
       "\r\nTARVELIN (v0.0ET 12/22/88) run 12/22/88 10:30:05.  Output File:  OUT.BAS\r\n"
       "\tElapsed time for run was:  00:00:00\r\n\x1a";
   const std::string input(20, '\n');  // 21 physical lines
-  const std::string a = "                   A:  \t   1\t   2\t   3\t   4\t   5\t   6\t   7\r\n"
-                        "                    :  \t   8\r\n";
+  const std::string a =
+      "                   A:  \t   1\t   2\t   3\t   4\t   5\t   6\t   7\r\n"
+      "                    :  \t   8\r\n";
   struct Row {
     const char* name;
     char letter;
@@ -137,12 +138,15 @@ TEST(CheckCrossReferenceRun, CatchesEachBrokenProperty) {
       {"sound", 'V', a + "                  A$:  \t  21\r\n", ""},
       {"no entries", 'V', "", ""},
       {"a long name written whole", 'V', std::string(22, 'N') + ":  \t   1\r\n", ""},
-      {"labels by number", 'L', "                   9:  \t   1\r\n                  10:  \t   2\r\n", ""},
-      {"names out of order", 'V', "                   B:  \t   1\r\n                   A:  \t   1\r\n",
+      {"labels by number", 'L',
+       "                   9:  \t   1\r\n                  10:  \t   2\r\n", ""},
+      {"names out of order", 'V',
+       "                   B:  \t   1\r\n                   A:  \t   1\r\n",
        "names not strictly ascending"},
       {"a name twice", 'V', "                   A:  \t   1\r\n                   A:  \t   2\r\n",
        "names not strictly ascending"},
-      {"labels by text order", 'L', "                  10:  \t   1\r\n                   9:  \t   2\r\n",
+      {"labels by text order", 'L',
+       "                  10:  \t   1\r\n                   9:  \t   2\r\n",
        "labels not strictly ascending"},
       {"a line twice", 'V', "                   A:  \t   1\t   1\r\n", "not strictly ascending"},
       {"a line across the row break out of order", 'V',
