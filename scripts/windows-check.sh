@@ -40,7 +40,7 @@ echo "== a scratch Wine prefix"
 # The first start builds the prefix and talks about it; the server then stays
 # up for the whole test run, so each test's start is quick.
 wineserver -p
-timeout 300 wineboot --init >/dev/null 2>&1
+timeout 300 wineboot --init </dev/null >/dev/null 2>&1
 
 echo "== the end-to-end tests against build-windows/tarvelin.exe under Wine"
 TARVELIN_TEST_WRAPPER=wine TARVELIN_TEST_EXE="$PWD/build-windows/tarvelin.exe" \

@@ -15,8 +15,11 @@ namespace {
 
 // A standard stream closed when the program starts would hand its number to
 // the next file opened, and console text would then go into that file; such a
-// stream is pointed at /dev/null before anything else happens.
+// stream is pointed at /dev/null before anything else happens. A console that
+// goes away (a closed pipe) loses the console text, never the run: SIGPIPE
+// would end the run before its output file is complete.
 [[maybe_unused]] const bool standard_streams_open = [] {
+  std::signal(SIGPIPE, SIG_IGN);
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     int null_fd = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);

@@ -2,6 +2,7 @@
 #ifndef TARVELIN_RENUMBER_RENUMBER_REWRITE_H_
 #define TARVELIN_RENUMBER_RENUMBER_REWRITE_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -40,6 +41,7 @@ class LineRenumberer {
   // Copies the numbers of a reference list at the cursor into out_, from the
   // reference's first digit to the first character after the list.
   void translate_list(std::uint16_t own_number, std::string& notes);
+  // Copies the whitespace at the cursor into out_, up to a line end.
   void append_blank_run();
 
   std::span<const TranslateEntry> table_;

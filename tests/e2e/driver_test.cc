@@ -244,7 +244,9 @@ TEST(Files, AcceptsLongNamesAndPaths) {
 // With the standard streams closed, the files opened would take their numbers
 // and console text would land in the output.
 TEST(Files, ClosedStandardStreamsNeverReachTheOutput) {
-  TARVELIN_SKIP_ON_WINDOWS("the streams are closed by a POSIX shell");
+  TARVELIN_SKIP_ON_WINDOWS(
+      "the streams are closed by a POSIX shell, and Wine takes closed standard descriptors "
+      "for channels of its own");
   Folder dir;
   std::string command =
       "cd '" + dir.path() + "' && exec '" TARVELIN_EXE "' /a IN.BAS OUT.BAS <&- >&- 2>&-";

@@ -140,7 +140,6 @@ TEST(CrossReferenceJob, AnOutputThatCannotBeCreatedAbortsAfterReading) {
 // A report that fills the disk while its entries are written is reported and
 // ends the run, before all entries are written and without "All done.".
 TEST(CrossReferenceJob, AFullDiskWhileWritingEntriesAborts) {
-  TARVELIN_SKIP_ON_WINDOWS("no /dev/full");
   std::string program;
   for (int n = 0; n < 5000; ++n) program += "V" + std::to_string(100000 + n) + " = 1\r\n";
   ScratchDir dir;
@@ -148,7 +147,7 @@ TEST(CrossReferenceJob, AFullDiskWhileWritingEntriesAborts) {
   ToolResult r = dir.run({"/v", "IN.BAS", "/dev/full"});
   EXPECT_EQ(r.status, 1);
   std::string writing = "Writing Variables cross-reference file /DEV/FULL\n";
-  std::string failed = "Output file error: No space left on device\n";
+  std::string failed = "Output file error: " + full_disk_reason(r) + "\n";
   std::size_t at = r.err.find(writing);
   ASSERT_NE(at, std::string::npos) << r.err;
   std::string after = r.err.substr(at + writing.size());

@@ -1,0 +1,88 @@
+#include "tests/support/job_families.h"
+
+#include <stdexcept>
+
+namespace tarvelin::testing {
+
+namespace {
+
+JobVariant variant(std::vector<std::string> words) {
+  std::string name;
+  for (const std::string& word : words) name += (name.empty() ? "" : " ") + word;
+  return JobVariant{name, std::move(words)};
+}
+
+// /d keeps each line's own line end; the other line jobs end every line with CR LF.
+LineEnds line_ends(char letter) { return letter == 'D' ? LineEnds::kept : LineEnds::crlf; }
+
+bool is_cross_reference(char letter) {
+  return letter == 'K' || letter == 'V' || letter == 'X' || letter == 'L';
+}
+
+}  // namespace
+
+const std::vector<JobFamily>& job_families() {
+  static const std::vector<JobFamily> families = {
+      {"a", {variant({"/a"}), variant({"-A"}), variant({"ADD"})}},
+      {"d", {variant({"/d"}), variant({"D"})}},
+      {"s", {variant({"/s"}), variant({"-S"})}},
+      {"r",
+       {variant({"/r"}), variant({"/r", "100,,5"}), variant({"/r", "1,,1"}),
+        variant({"/r", "65000,,100"}), variant({"/r", "10,100,10"}),
+        variant({"/r", "100,", "20,", "10"}), variant({"/r", "65529,,1"}),
+        variant({"/r", "-1,,-1"})}},
+      {"i",
+       {variant({"/i"}), variant({"/i", "25,X"}), variant({"/i", "0"}), variant({"/i", "10,X"}),
+        variant({"/i", "-1"}), variant({"/i", "4,x"}), variant({"/i", "1"})}},
+      {"xref", {variant({"/k"}), variant({"/v"}), variant({"/x"}), variant({"/l"})}},
+  };
+  return families;
+}
+
+const JobFamily& find_job_family(std::string_view name) {
+  for (const JobFamily& family : job_families()) {
+    if (family.name == name) return family;
+  }
+  throw std::invalid_argument("no job family " + std::string(name));
+}
+
+bool job_is_built(InProcessRunner& runner, const JobVariant& variant) {
+  RunRecord run = runner.run(variant.words, "10 PRINT\r\n");
+  return run.out.find("This option is not built yet.") == std::string::npos;
+}
+
+std::string check_job_run(InProcessRunner& runner, const JobVariant& variant,
+                          std::string_view input) {
+  return check_run_record(runner.run(variant.words, input), input);
+}
+
+std::string check_run_record(const RunRecord& run, std::string_view input) {
+  if (is_cross_reference(run.letter)) return check_cross_reference_run(run, input);
+  return check_program_run(run, input, line_ends(run.letter));
+}
+
+FamilyFuzzer::FamilyFuzzer(std::string_view family) : family_(find_job_family(family)) {
+  for (const JobVariant& v : family_.variants) built_.push_back(job_is_built(runner_, v));
+}
+
+bool FamilyFuzzer::any_built() const {
+  for (bool built : built_) {
+    if (built) return true;
+  }
+  return false;
+}
+
+const JobVariant& FamilyFuzzer::variant_for(std::string_view data) const {
+  std::size_t pick = data.empty() ? 0 : static_cast<unsigned char>(data[0]);
+  return family_.variants[pick % family_.variants.size()];
+}
+
+std::string FamilyFuzzer::check(std::string_view data) {
+  std::size_t pick = data.empty() ? 0 : static_cast<unsigned char>(data[0]);
+  pick %= family_.variants.size();
+  if (!built_[pick]) return "";
+  if (!data.empty()) data.remove_prefix(1);
+  return check_job_run(runner_, family_.variants[pick], data);
+}
+
+}  // namespace tarvelin::testing

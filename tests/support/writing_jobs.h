@@ -1,0 +1,36 @@
+// The nine jobs as the fault tests run them: one row per option letter, with the
+// title of the report for the cross-reference jobs.
+#ifndef TARVELIN_TESTS_SUPPORT_WRITING_JOBS_H_
+#define TARVELIN_TESTS_SUPPORT_WRITING_JOBS_H_
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvelin::testing {
+
+struct WritingJob {
+  std::string name;                // "a", "d", ..., also the test name
+  std::vector<std::string> words;  // the option word, then parameter words
+  std::string report_title;        // empty for the jobs that write a program
+
+  bool writes_report() const { return !report_title.empty(); }
+  // The command line words: option, input, output, parameters.
+  std::vector<std::string> args(const std::string& input, const std::string& output) const;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const WritingJob& job) { return os << job.name; }
+
+const std::vector<WritingJob>& writing_jobs();
+
+// A numbered program that every job completes, /r with its defaults included.
+extern const std::string_view kSoundProgram;
+
+// Whether the built executable runs the job (a job that is not built yet
+// aborts with "This option is not built yet."); asked once per job.
+bool job_built(const WritingJob& job);
+
+}  // namespace tarvelin::testing
+
+#endif  // TARVELIN_TESTS_SUPPORT_WRITING_JOBS_H_
