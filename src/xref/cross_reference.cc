@@ -106,6 +106,7 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
                    label_index.add(value, line);
                  }
                });
+      label_index.entries();  // sorted in now, while running out of memory leaves no output file
     } else {
       read_all(run, class_letter, read_name_token<InputFile>,
                [&](std::string& token, std::uint32_t line) {
