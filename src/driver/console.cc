@@ -5,10 +5,6 @@
 
 namespace tarvelin {
 
-namespace {
-constexpr std::size_t kFlushAt = 1 << 14;
-}
-
 void Console::write(Stream stream, std::string_view bytes) {
   if (stream != pending_stream_) {
     flush();

@@ -22,9 +22,14 @@ class Console {
 
   void out(std::string_view bytes) { write(Stream::out, bytes); }
   void err(std::string_view bytes) { write(Stream::err, bytes); }
-  // One progress star on the error stream.
+  // One progress star on the error stream; written once per line read, so the
+  // usual case stays inline.
   void star() {
-    write(Stream::err, "*");
+    if (pending_stream_ == Stream::err && pending_.size() + 1 < kFlushAt) {
+      pending_.push_back('*');
+    } else {
+      write(Stream::err, "*");
+    }
     if (++stars_since_check_ == kStarsPerClockCheck) flush_if_stale();
   }
   void flush();
@@ -33,6 +38,7 @@ class Console {
   void write(Stream stream, std::string_view bytes);
   void flush_if_stale();
 
+  static constexpr std::size_t kFlushAt = 1 << 14;
   static constexpr int kStarsPerClockCheck = 64;
 
   Environment& environment_;

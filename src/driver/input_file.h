@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvelin {
@@ -26,6 +28,28 @@ class InputFile {
   // of the file and after a failed read alike.
   bool read_line(std::string& line, std::size_t max = kMaxLineRead);
 
+  // The same read as read_line, without the copy where it can be spared: line
+  // is a view of the file's own buffer, or of a spare string when the line
+  // crosses the buffer's end, and stays valid until the next read or rewind.
+  bool next_line(std::string_view& line, std::size_t max = kMaxLineRead) {
+    std::size_t want = len_ - pos_ < max ? len_ - pos_ : max;
+    const char* start = buffer_.data() + pos_;
+    if (const void* lf = std::memchr(start, '\n', want); lf != nullptr) {
+      std::size_t take = static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1;
+      pos_ += take;
+      line = std::string_view(start, take);
+      return true;
+    }
+    if (want == max) {  // a full piece of an over-long line, all in the buffer
+      pos_ += want;
+      line = std::string_view(start, want);
+      return true;
+    }
+    bool got = read_line(spare_, max);
+    line = spare_;
+    return got;
+  }
+
   // The next byte (0 to 255), or -1 at the end of the file or after a failed read.
   int get_byte() {
     if (pos_ < len_) return static_cast<unsigned char>(buffer_[pos_++]);
@@ -42,6 +66,7 @@ class InputFile {
 
   std::FILE* file_;
   std::vector<char> buffer_;
+  std::string spare_;  // a line that crosses the buffer's end, for next_line
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   bool at_end_ = false;

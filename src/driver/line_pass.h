@@ -28,11 +28,11 @@ void run_line_pass(Run& run, const LinePass& pass, Work&& work) {
   run.console().out(pass.heading);
   run.console().out("\n");
   run.console().err(pass.progress);
-  std::string line;
-  while (run.input().read_line(line)) {
+  std::string_view line;  // valid until the next read: the work must not keep it
+  while (run.input().next_line(line)) {
     run.console().star();
     if (pass.stop_at_ctrl_z && line[0] == kCtrlZ) break;
-    if (!work(std::string_view(line))) break;
+    if (!work(line)) break;
   }
 }
 

@@ -11,32 +11,46 @@ constexpr std::size_t kBufferSize = 1 << 16;
 std::unique_ptr<OutputFile> OutputFile::create(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return nullptr;
-  std::setvbuf(file, nullptr, _IOFBF, kBufferSize);
+  std::setvbuf(file, nullptr, _IONBF, 0);  // the file gathers its bytes itself
   return std::unique_ptr<OutputFile>(new OutputFile(file));
 }
 
-OutputFile::OutputFile(std::FILE* file) : file_(file) {}
+OutputFile::OutputFile(std::FILE* file) : file_(file) { buffer_.reserve(kBufferSize); }
 
 OutputFile::~OutputFile() { abandon(); }
 
 void OutputFile::note_error() { error_text_ = system_error_text(); }
 
-bool OutputFile::write(std::string_view bytes) {
+bool OutputFile::put(const char* data, std::size_t size) {
   if (file_ == nullptr) return false;
   reset_system_error();
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size() && !std::ferror(file_)) {
-    return true;
-  }
+  if (std::fwrite(data, 1, size, file_) == size && !std::ferror(file_)) return true;
   note_error();
   std::clearerr(file_);
   return false;
 }
 
+bool OutputFile::flush_buffer() {
+  bool ok = put(buffer_.data(), buffer_.size());
+  buffer_.clear();  // bytes that could not be written are not tried again
+  return ok;
+}
+
+bool OutputFile::write_through(std::string_view bytes) {
+  if (!flush_buffer()) return false;
+  if (bytes.size() >= buffer_.capacity()) return put(bytes.data(), bytes.size());
+  buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+  return true;
+}
+
 bool OutputFile::close() {
   if (file_ == nullptr) return false;
-  reset_system_error();
-  bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
-  if (!flushed) note_error();
+  bool flushed = flush_buffer();
+  if (flushed) {
+    reset_system_error();
+    flushed = std::fflush(file_) == 0 && !std::ferror(file_);
+    if (!flushed) note_error();
+  }
   reset_system_error();
   bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
@@ -46,6 +60,7 @@ bool OutputFile::close() {
 
 void OutputFile::abandon() {
   if (file_ == nullptr) return;
+  flush_buffer();  // what was written so far stays in the file
   std::fclose(file_);
   file_ = nullptr;
 }

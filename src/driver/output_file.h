@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvelin {
 
@@ -17,8 +18,16 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // False when the bytes could not be written; error_text() then says why.
-  bool write(std::string_view bytes);
+  // False when the bytes could not be written; error_text() then says why. The
+  // bytes are gathered in a buffer of the file's own, so a failure may show on
+  // a later write or on close().
+  bool write(std::string_view bytes) {
+    if (bytes.size() <= buffer_.capacity() - buffer_.size()) {
+      buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+      return true;
+    }
+    return write_through(bytes);
+  }
   // Flushes and closes; false when the flush or the close failed.
   bool close();
   // Closes without looking at the result (the abort path).
@@ -28,9 +37,13 @@ class OutputFile {
 
  private:
   explicit OutputFile(std::FILE* file);
+  bool write_through(std::string_view bytes);
+  bool put(const char* data, std::size_t size);
+  bool flush_buffer();
   void note_error();
 
   std::FILE* file_;
+  std::vector<char> buffer_;
   std::string error_text_;
 };
 

@@ -23,22 +23,53 @@ constexpr char to_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char
 
 // True when the text at pos holds the letters of `upper` in any ASCII case.
 // Exactly upper.size() characters are compared; a text that ends first gives false.
-bool matches_word(std::string_view text, std::size_t pos, std::string_view upper);
+// (Inline, like the other scans here: the jobs call them for nearly every
+// letter of a program.)
+inline bool matches_word(std::string_view text, std::size_t pos, std::string_view upper) {
+  if (pos > text.size() || text.size() - pos < upper.size()) return false;
+  for (std::size_t i = 0; i < upper.size(); ++i) {
+    if (to_upper(text[pos + i]) != upper[i]) return false;
+  }
+  return true;
+}
 
-// The leading-number parse: whitespace, one optional sign, decimal digits into a
-// signed 32-bit value that wraps silently; no digits give 0.
+// The result of the leading-number parse below.
 struct LeadingNumber {
   std::int32_t value = 0;
   std::size_t end = 0;  // position just past what the parse consumed
   // The low 16 bits, taken as unsigned: a line number.
   std::uint16_t low16() const { return static_cast<std::uint16_t>(value); }
 };
-LeadingNumber parse_leading_number(std::string_view text, std::size_t pos = 0);
 
 // Position of the first character at or after pos that is not a decimal digit.
-std::size_t skip_digits(std::string_view text, std::size_t pos);
+inline std::size_t skip_digits(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && is_digit(text[pos])) ++pos;
+  return pos;
+}
+
 // Position of the first character at or after pos that is not whitespace.
-std::size_t skip_spaces(std::string_view text, std::size_t pos);
+inline std::size_t skip_spaces(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && is_space(text[pos])) ++pos;
+  return pos;
+}
+
+// The leading-number parse: whitespace, one optional sign, decimal digits into a
+// signed 32-bit value that wraps silently; no digits give 0.
+inline LeadingNumber parse_leading_number(std::string_view text, std::size_t pos = 0) {
+  std::size_t i = skip_spaces(text, pos);
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  std::uint32_t value = 0;  // unsigned arithmetic wraps where a signed value would overflow
+  while (i < text.size() && is_digit(text[i])) {
+    value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
+    ++i;
+  }
+  if (negative) value = 0u - value;
+  return {static_cast<std::int32_t>(value), i};
+}
 
 // Appends n in plain decimal: no sign, no blanks, no leading zeros.
 void append_decimal(std::string& out, std::uint32_t n);

@@ -52,11 +52,30 @@ constexpr bool is_boundary(char c) { return is_punct(c) || is_space(c); }
 // text after a keyword, and no operator run, may pass over one.
 constexpr bool opens_hidden_text(char c) { return c == '"' || c == '\''; }
 
+// The keywords of each first letter, which stand together in the table.
+struct LetterRange {
+  std::size_t begin = 0, end = 0;
+};
+constexpr std::array<LetterRange, 26> kByFirstLetter = [] {
+  std::array<LetterRange, 26> ranges{};
+  for (std::size_t i = kKeywords.size(); i-- > 0;) {
+    LetterRange& r = ranges[static_cast<std::size_t>(kKeywords[i].word[0] - 'A')];
+    if (r.begin == r.end) r.end = i + 1;
+    r.begin = i;
+  }
+  return ranges;
+}();
+
+// Most letters the search stops at begin ordinary words, so only the keywords
+// of that letter are tried, and the second letter, which every keyword
+// compares, is looked at before a whole word is.
 const ReferenceKeyword* match_keyword(std::string_view line, std::size_t k) {
-  char first = to_upper(line[k]);
-  for (const ReferenceKeyword& keyword : kKeywords) {
-    if (keyword.word[0] == first &&
-        matches_word(line, k, keyword.word.substr(0, keyword.compared))) {
+  if (k + 1 >= line.size()) return nullptr;  // every keyword compares at least three letters
+  const LetterRange& range = kByFirstLetter[static_cast<std::size_t>(to_upper(line[k]) - 'A')];
+  char second = to_upper(line[k + 1]);
+  for (std::size_t i = range.begin; i < range.end; ++i) {
+    const ReferenceKeyword& keyword = kKeywords[i];
+    if (keyword.word[1] == second && matches_word(line, k, keyword.word.substr(0, keyword.compared))) {
       return &keyword;
     }
   }

@@ -4,13 +4,16 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "xref/line_list.h"
 
 namespace tarvelin {
 
-// Labels kept in ascending numeric order; each addition costs time logarithmic
-// in the number of labels, also when they arrive in ascending order.
+// Labels kept in ascending numeric order; a new label costs time logarithmic
+// in the number of labels, also when they arrive in ascending order, and a
+// label already there constant time (a table by number, for the line-number
+// range, finds its entry without walking the tree).
 class LabelIndex {
  public:
   using Entries = std::map<std::uint32_t, LineList>;
@@ -21,6 +24,7 @@ class LabelIndex {
 
  private:
   Entries entries_;
+  std::vector<LineList*> by_number_;  // 65536 slots once the first label comes
 };
 
 }  // namespace tarvelin

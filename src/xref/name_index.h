@@ -6,15 +6,17 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "xref/byte_order.h"
 #include "xref/line_list.h"
 
 namespace tarvelin {
 
-// Names kept in ascending unsigned byte order; each addition costs time
-// logarithmic in the number of names. Names are taken as given (the caller
-// upper-cases them).
+// Names kept in ascending unsigned byte order; a new name costs time
+// logarithmic in the number of names, a name already there constant time on
+// average (a hash table finds its entry without walking the tree). Names are
+// taken as given (the caller upper-cases them).
 class NameIndex {
  public:
   using Entries = std::map<std::string, LineList, UnsignedBytesLess>;
@@ -25,6 +27,7 @@ class NameIndex {
 
  private:
   Entries entries_;
+  std::unordered_map<std::string_view, LineList*> by_name_;  // views of the map's own keys
 };
 
 }  // namespace tarvelin

@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""Times every job against the baseline on the generated programs.
+
+  measure.py --tool TARVELIN --baseline BASELINE --runner RUSAGE_RUN
+             --data DIR --work DIR
+             [--rounds 5] [--jobs ADIRSKVXL] [--inputs NAME,...]
+
+For each input and job it runs the job and the baseline alternately (job,
+baseline, job, baseline, ...) --rounds times, and prints the median wall and
+CPU time of each, the ratio job/baseline and the job's peak memory (getrusage
+of the child, forked by the small rusage_run helper). Then the scaling ratios between each pair of inputs of which
+the second is four times the first, and a summary of the targets. A job that
+aborts with "not built yet" is skipped. Standard library only.
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+
+LINE_JOBS = "ADIRS"
+XREF_JOBS = "KVXL"
+LINE_TARGET = 2.5
+XREF_TARGET = 4.0
+SCALING_TARGET = 4.4
+
+# Input file, the jobs run on it, and the /r parameters that fit its numbering.
+INPUTS = [
+    ("numbered-10k.bas", "ADSIRKVXL", "100,,5"),
+    ("numbered-16k.bas", "ADSIRKVXL", "10,,4"),
+    ("numbered-65k.bas", "ADSIRKVXL", "10,,1"),
+    ("structured-250k.bas", "ADSIKVXL", None),
+    ("structured-1m.bas", "ADSIKVXL", None),
+    ("labels-16k.bas", "L", None),
+    ("labels-65k.bas", "L", None),
+]
+
+# Pairs whose second input has four times the lines of the first.
+SCALING_PAIRS = [
+    ("structured-250k.bas", "structured-1m.bas"),
+    ("numbered-16k.bas", "numbered-65k.bas"),
+    ("labels-16k.bas", "labels-65k.bas"),
+]
+
+
+class Sample:
+    def __init__(self, wall, cpu, rss_kb, status):
+        self.wall, self.cpu, self.rss_kb, self.status = wall, cpu, rss_kb, status
+
+
+RUNNER = None  # the rusage_run helper: set from the command line
+
+
+def run_once(argv, console_path):
+    report = console_path + ".rusage"
+    with open(console_path, "wb") as console:
+        subprocess.run([RUNNER, report] + argv, stdin=subprocess.DEVNULL, stdout=console,
+                       stderr=console, check=True)
+    with open(report) as f:
+        wall, cpu, rss_kb, status = f.read().split()
+    return Sample(float(wall), float(cpu), int(rss_kb), int(status))
+
+
+def abort_message(console_path):
+    with open(console_path, "rb") as f:
+        text = f.read().decode("latin-1")
+    at = text.rfind("Error:")
+    return text[at:].split("\n")[0].strip() if at >= 0 else "exit status != 0"
+
+
+class Result:
+    def __init__(self, job_samples, base_samples):
+        self.wall = statistics.median(s.wall for s in job_samples)
+        self.cpu = statistics.median(s.cpu for s in job_samples)
+        self.rss_kb = max(s.rss_kb for s in job_samples)
+        self.base_wall = statistics.median(s.wall for s in base_samples)
+        self.base_cpu = statistics.median(s.cpu for s in base_samples)
+        self.base_rss_kb = max(s.rss_kb for s in base_samples)
+
+    @property
+    def wall_ratio(self):
+        return self.wall / self.base_wall
+
+    @property
+    def cpu_ratio(self):
+        return self.cpu / self.base_cpu if self.base_cpu > 0 else float("nan")
+
+
+def job_argv(tool, job, path, out, r_params):
+    argv = [tool, "/" + job.lower(), path, out]
+    if job == "R" and r_params:
+        argv.append(r_params)
+    return argv
+
+
+def measure(args):
+    """Runs job by job; within a job the rounds go over every input in turn, so
+    that a change in the machine's load falls on the small and the large input
+    of a scaling pair alike."""
+    results = {}  # (input, job) -> Result, or a string saying why there is none
+    wanted_inputs = set(args.inputs.split(",")) if args.inputs else None
+    console = os.path.join(args.work, "console.txt")
+    out = os.path.join(args.work, "job.out")
+    base_out = os.path.join(args.work, "baseline.out")
+
+    def fresh(path):
+        # An output that exists would be emptied inside the timed run.
+        if os.path.exists(path):
+            os.remove(path)
+        return path
+
+    for job in LINE_JOBS + XREF_JOBS:
+        if job not in args.jobs:
+            continue
+        runs = []  # (input name, job argv, baseline argv)
+        for name, jobs, r_params in INPUTS:
+            if job not in jobs or (wanted_inputs and name not in wanted_inputs):
+                continue
+            path = os.path.join(args.data, name)
+            argv = job_argv(args.tool, job, path, out, r_params)
+            first = run_once(argv, console)  # also warms the file cache
+            if first.status != 0:
+                message = abort_message(console)
+                results[(name, job)] = "not built yet" if "not built yet" in message else message
+                print("%-20s /%s  %s" % (name, job, results[(name, job)]), file=sys.stderr)
+                continue
+            runs.append((name, argv, [args.baseline, path, base_out]))
+        samples = {name: ([], []) for name, _, _ in runs}
+        for _ in range(args.rounds):
+            for name, argv, base_argv in runs:
+                fresh(out)
+                samples[name][0].append(run_once(argv, console))
+                fresh(base_out)
+                samples[name][1].append(run_once(base_argv, console))
+        for name, _, _ in runs:
+            job_samples, base_samples = samples[name]
+            if any(s.status != 0 for s in job_samples + base_samples):
+                results[(name, job)] = "failed during timing"
+                continue
+            results[(name, job)] = r = Result(job_samples, base_samples)
+            print("%-20s /%s  %8.1f ms  (baseline %.1f ms)" % (name, job, r.wall * 1e3, r.base_wall * 1e3),
+                  file=sys.stderr)
+    return results
+
+
+def print_report(results, rounds):
+    print()
+    print("Median of %d alternating runs (job, baseline, job, baseline, ...)." % rounds)
+    print("Times in milliseconds; peak memory in KiB (getrusage ru_maxrss).")
+    print()
+    head = "%-20s %-3s %9s %9s %9s %9s %7s %7s %9s" % (
+        "input", "job", "wall", "cpu", "base wall", "base cpu", "x wall", "x cpu", "peak KiB")
+    print(head)
+    print("-" * len(head))
+    order = [n for n, _, _ in INPUTS]
+    jobs_order = LINE_JOBS + XREF_JOBS
+    ordered = sorted(results.items(), key=lambda kv: (order.index(kv[0][0]), jobs_order.index(kv[0][1])))
+    for (name, job), r in ordered:
+        if isinstance(r, str):
+            print("%-20s /%-2s %s" % (name, job, r))
+            continue
+        print("%-20s /%-2s %9.1f %9.1f %9.1f %9.1f %7.2f %7.2f %9d" % (
+            name, job, r.wall * 1e3, r.cpu * 1e3, r.base_wall * 1e3, r.base_cpu * 1e3,
+            r.wall_ratio, r.cpu_ratio, r.rss_kb))
+
+    print()
+    print("Scaling: the larger input of each pair has four times the lines.")
+    head = "%-42s %-3s %7s %7s %9s %9s" % ("pair", "job", "wall", "cpu", "peak KiB", "peak KiB")
+    print(head)
+    print("-" * len(head))
+    scaling = {}
+    for small, large in SCALING_PAIRS:
+        jobs = sorted({j for (n, j) in results if n == small} & {j for (n, j) in results if n == large},
+                      key=lambda j: (LINE_JOBS + XREF_JOBS).index(j))
+        first = True
+        for job in jobs:
+            a, b = results[(small, job)], results[(large, job)]
+            if isinstance(a, str) or isinstance(b, str):
+                continue
+            if first:
+                print("%-42s %-3s %7.2f %7.2f %9d %9d" % (
+                    small + " -> " + large, "base", b.base_wall / a.base_wall, b.base_cpu / a.base_cpu,
+                    a.base_rss_kb, b.base_rss_kb))
+                first = False
+            scaling[(small, job)] = (b.wall / a.wall, b.cpu / a.cpu, a.rss_kb, b.rss_kb)
+            print("%-42s /%-2s %7.2f %7.2f %9d %9d" % (
+                small + " -> " + large, job, b.wall / a.wall, b.cpu / a.cpu, a.rss_kb, b.rss_kb))
+
+    print()
+    print("Targets: line jobs within %.1fx the baseline, cross-reference jobs within %.1fx;"
+          % (LINE_TARGET, XREF_TARGET))
+    print("4x the input at most %.1fx the time; line jobs' peak memory independent of input size."
+          % SCALING_TARGET)
+    misses = []
+    for (name, job), r in results.items():
+        if isinstance(r, str):
+            continue
+        limit = LINE_TARGET if job in LINE_JOBS else XREF_TARGET
+        if r.wall_ratio > limit:
+            misses.append("/%s on %s: %.2fx the baseline (target %.1fx)" % (job, name, r.wall_ratio, limit))
+    for (small, job), (wall, cpu, rss_a, rss_b) in scaling.items():
+        if wall > SCALING_TARGET:
+            misses.append("/%s from %s: 4x the input took %.2fx the time" % (job, small, wall))
+        # A line job holds one line: allow a few pages of allocator noise.
+        if job in LINE_JOBS and rss_b > rss_a + 512:
+            misses.append("/%s from %s: peak memory grew from %d to %d KiB" % (job, small, rss_a, rss_b))
+    print("All targets met." if not misses else "Missed:\n  " + "\n  ".join(misses))
+    return misses
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--tool", required=True)
+    parser.add_argument("--baseline", required=True)
+    parser.add_argument("--runner", required=True, help="the rusage_run helper")
+    parser.add_argument("--data", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--jobs", default=LINE_JOBS + XREF_JOBS)
+    parser.add_argument("--inputs", default="")
+    args = parser.parse_args()
+    args.jobs = args.jobs.upper().replace("/", "")
+    os.makedirs(args.work, exist_ok=True)
+    global RUNNER
+    RUNNER = os.path.abspath(args.runner)
+    args.tool = os.path.abspath(args.tool)
+    args.baseline = os.path.abspath(args.baseline)
+    results = measure(args)
+    misses = print_report(results, args.rounds)
+    sys.exit(1 if misses else 0)
+
+
+if __name__ == "__main__":
+    main()
