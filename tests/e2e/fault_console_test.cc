@@ -48,6 +48,7 @@ TEST(HelpPauses, EndAtOnceWithoutAKeyboard) {
   for (bool closed : {true, false}) {
     for (const Row& row : rows) {
       if (!closed && !row.also_at_end) continue;
+      if (closed && testing_windows_program()) continue;  // a closed descriptor is POSIX's
       std::string name = std::string(row.name) + (closed ? ", input closed" : ", input at end");
       ScratchDir dir;
       dir.write("IN.BAS", "10 PRINT\r\n");
@@ -82,6 +83,7 @@ class ClosedConsole : public ::testing::TestWithParam<WritingJob> {
 // With a console stream closed, the system hands its number to the next file
 // opened; the console must still never write into the program files.
 TEST_P(ClosedConsole, LeavesTheFilesAsAnOpenConsoleDoes) {
+  TARVELIN_SKIP_ON_WINDOWS("the standard streams are closed as POSIX closes them");
   ScratchDir dir;
   dir.write("IN.BAS", kSoundProgram);
   ProcessResult open_console = run_process({dir.path(), GetParam().args("IN.BAS", "OUT.BAS")});

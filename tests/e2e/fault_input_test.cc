@@ -8,6 +8,7 @@
 
 #include "tests/support/in_process_run.h"
 #include "tests/support/job_families.h"
+#include "tests/support/tool_runner.h"
 #include "tests/support/writing_jobs.h"
 
 namespace tarvelin::testing {
@@ -16,6 +17,7 @@ namespace {
 class InputFaults : public ::testing::TestWithParam<WritingJob> {
  protected:
   void SetUp() override {
+    TARVELIN_SKIP_ON_WINDOWS("the runs are in this process, on the core built for this system");
     if (!job_built(GetParam())) GTEST_SKIP() << "/" << GetParam().name << " is not built yet";
   }
   InProcessRunner runner{std::size_t{1} << 30};  // the input and its output, twice over

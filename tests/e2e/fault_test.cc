@@ -83,6 +83,7 @@ class FileFaults : public ::testing::TestWithParam<WritingJob> {
 };
 
 TEST_P(FileFaults, OutputOnAFullDeviceAborts) {
+  TARVELIN_SKIP_ON_WINDOWS("/dev/full is a device of this system");
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
   struct Row {
     const char* name;
@@ -114,6 +115,7 @@ TEST_P(FileFaults, OutputInAMissingFolderAborts) {
 }
 
 TEST_P(FileFaults, OutputInAFolderClosedToWritingAborts) {
+  TARVELIN_SKIP_ON_WINDOWS("folder permissions of this system");
   std::string why;
   if (!unprivileged_or_skip(why)) GTEST_SKIP() << why;
   dir.write("IN.BAS", kSoundProgram);
@@ -142,6 +144,7 @@ TEST_P(FileFaults, InputThatIsAFolderIsRefusedAtOpen) {
 }
 
 TEST_P(FileFaults, UnreadableInputIsRefusedAtOpen) {
+  TARVELIN_SKIP_ON_WINDOWS("file permissions of this system");
   std::string why;
   if (!unprivileged_or_skip(why)) GTEST_SKIP() << why;
   dir.write("IN.BAS", kSoundProgram);

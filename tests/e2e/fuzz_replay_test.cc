@@ -39,6 +39,7 @@ std::vector<fs::path> sample_programs() {
 class JobProperties : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(JobProperties, HoldOnEverySampleProgram) {
+  TARVELIN_SKIP_ON_WINDOWS("the runs are in this process, on the core built for this system");
   InProcessRunner runner;
   const JobFamily& family = find_job_family(GetParam());
   std::vector<fs::path> programs = sample_programs();
@@ -56,6 +57,7 @@ TEST_P(JobProperties, HoldOnEverySampleProgram) {
 }
 
 TEST_P(JobProperties, HoldOnEveryFuzzFinding) {
+  TARVELIN_SKIP_ON_WINDOWS("the runs are in this process, on the core built for this system");
   FamilyFuzzer fuzzer(GetParam());
   if (!fuzzer.any_built()) GTEST_SKIP() << "the job is not built yet";
   fs::path folder = fs::path(TARVELIN_SOURCE_DIR) / "tests/e2e/fixtures/fuzz" / GetParam();

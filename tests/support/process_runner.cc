@@ -60,7 +60,8 @@ ProcessResult run_process(const ProcessRun& run) {
   if (run.unprivileged && needs_setpriv()) {
     argv = {setpriv_path(), "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
   }
-  argv.push_back(TARVELIN_EXE);
+  std::vector<std::string> program = program_words();
+  argv.insert(argv.end(), program.begin(), program.end());
   argv.insert(argv.end(), run.args.begin(), run.args.end());
   std::vector<char*> raw;
   for (std::string& a : argv) raw.push_back(a.data());
@@ -80,7 +81,8 @@ ProcessResult run_process(const ProcessRun& run) {
   stream(1, run.close_stdout, out, O_WRONLY | O_CREAT | O_TRUNC);
   stream(2, run.close_stderr, err, O_WRONLY | O_CREAT | O_TRUNC);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ);
+  // A wrapper ("wine") is looked up on PATH; the program itself is a path.
+  int rc = posix_spawnp(&pid, raw[0], &actions, nullptr, raw.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) throw std::runtime_error("cannot start " + argv[0]);
 
@@ -102,7 +104,8 @@ bool can_run_unprivileged(std::string& reason) {
   ProcessRun probe(std::filesystem::temp_directory_path().string(), {});
   probe.unprivileged = true;
   if (run_process(probe).status != 0) {
-    reason = "user nobody cannot run " TARVELIN_EXE " (a folder on its way closed to others?)";
+    reason = "user nobody cannot run " + program_words().back() +
+             " (a folder on its way closed to others?)";
     return false;
   }
   return true;

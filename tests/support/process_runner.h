@@ -1,6 +1,6 @@
-// Runs the built executable once, with standard streams of the test's choosing
-// (keys, closed, or captured), optionally as an unprivileged user, and with a
-// time limit so that a hang fails the test instead of stopping it.
+// Runs the program under test (tool_runner.h: program_words) once, with standard streams of the
+// test's choosing (keys, closed, or captured), optionally as an unprivileged user, and with a time
+// limit so that a hang fails the test instead of stopping it.
 #ifndef TARVELIN_TESTS_SUPPORT_PROCESS_RUNNER_H_
 #define TARVELIN_TESTS_SUPPORT_PROCESS_RUNNER_H_
 

@@ -36,16 +36,15 @@ std::string input_banner(const RunRecord& run) {
                 run.input_name);
 }
 
-std::string end_lines(const RunRecord& run) {
-  Elapsed e = elapsed_time(run.start, run.end);
-  return banner("\r\n%s (v%s %s) run %d/%d/%d %02d:%02d:%02d.  Output File:  %s\r\n", run.end,
-                run.output_name) +
-         format("\tElapsed time for run was:  %02d:%02d:%02d\r\n", e.hours, e.minutes, e.seconds);
-}
-
 std::string elapsed_line(const RunRecord& run) {
   Elapsed e = elapsed_time(run.start, run.end);
   return format("\tElapsed time for run was:  %02d:%02d:%02d\r\n", e.hours, e.minutes, e.seconds);
+}
+
+std::string end_lines(const RunRecord& run) {
+  return banner("\r\n%s (v%s %s) run %d/%d/%d %02d:%02d:%02d.  Output File:  %s\r\n", run.end,
+                run.output_name) +
+         elapsed_line(run);
 }
 
 // What holds for every job: the status, the input, the last console lines.

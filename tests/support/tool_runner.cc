@@ -48,19 +48,6 @@ int spawn_and_wait(const std::string& dir, const std::vector<std::string>& args,
   return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
 }
 
-// The words that start the program under test: the wrapper's words, if any,
-// then the program's absolute path (the runs start in the scratch folder).
-std::vector<std::string> program_words() {
-  std::vector<std::string> words;
-  if (const char* wrapper = std::getenv("TARVELIN_TEST_WRAPPER")) {
-    std::istringstream split(wrapper);
-    for (std::string word; split >> word;) words.push_back(word);
-  }
-  const char* exe = std::getenv("TARVELIN_TEST_EXE");
-  words.push_back(std::filesystem::absolute(exe != nullptr && *exe != '\0' ? exe : TARVELIN_EXE)
-                      .string());
-  return words;
-}
 
 // Copies the folder `from` to `to` (which must not exist) with its files,
 // folders, symbolic links (as links) and permissions; names that are hard links
@@ -95,6 +82,18 @@ void copy_tree(const std::string& from, const std::string& to) {
 }
 
 }  // namespace
+
+std::vector<std::string> program_words() {
+  std::vector<std::string> words;
+  if (const char* wrapper = std::getenv("TARVELIN_TEST_WRAPPER")) {
+    std::istringstream split(wrapper);
+    for (std::string word; split >> word;) words.push_back(word);
+  }
+  const char* exe = std::getenv("TARVELIN_TEST_EXE");
+  words.push_back(std::filesystem::absolute(exe != nullptr && *exe != '\0' ? exe : TARVELIN_EXE)
+                      .string());
+  return words;
+}
 
 bool testing_windows_program() {
   static const bool windows = [] {

@@ -21,6 +21,10 @@ struct ToolResult {
 // TARVELIN_TEST_WRAPPER, if set, the words that start it ("wine").
 bool testing_windows_program();
 
+// The words that start the program under test: the wrapper's words, if any,
+// then the program's absolute path.
+std::vector<std::string> program_words();
+
 // Skips the rest of the test when the Windows executable is under test, for
 // behaviour that Windows cannot show; the reason is printed with the skip.
 // For use in a test body (gtest's GTEST_SKIP).
