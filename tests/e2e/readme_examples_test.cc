@@ -59,14 +59,14 @@ bool parse_range(std::string_view text, LineRange& range) {
 }
 
 // Reads "/i primes.bas 2,X; lines 11-16" into the example.
-void parse_marker(std::string_view spec, ReadmeExample& example) {
+void parse_marker(std::string_view marker_text, ReadmeExample& example) {
   std::vector<std::string> parts;
   std::size_t start = 0;
-  for (std::size_t semicolon; (semicolon = spec.find(';', start)) != std::string_view::npos;
+  for (std::size_t semicolon; (semicolon = marker_text.find(';', start)) != std::string_view::npos;
        start = semicolon + 1) {
-    parts.push_back(trimmed(spec.substr(start, semicolon - start)));
+    parts.push_back(trimmed(marker_text.substr(start, semicolon - start)));
   }
-  parts.push_back(trimmed(spec.substr(start)));
+  parts.push_back(trimmed(marker_text.substr(start)));
   std::istringstream words(parts[0]);
   for (std::string word; words >> word;) example.words.push_back(word);
   if (example.words.size() < 2) example.error = "the marker names no option and program";
@@ -122,13 +122,14 @@ std::vector<ReadmeExample> readme_examples() {
       current = &examples.back();
       current->readme_line = number;
       blocks_seen = 0;
-      std::string_view spec(line);
-      spec.remove_prefix(kOpen.size());
-      if (spec.size() < kClose.size() || spec.substr(spec.size() - kClose.size()) != kClose) {
+      std::string_view marker_text(line);
+      marker_text.remove_prefix(kOpen.size());
+      if (marker_text.size() < kClose.size() ||
+          marker_text.substr(marker_text.size() - kClose.size()) != kClose) {
         current->error = "the marker does not end with -->";
         continue;
       }
-      parse_marker(spec.substr(0, spec.size() - kClose.size()), *current);
+      parse_marker(marker_text.substr(0, marker_text.size() - kClose.size()), *current);
       continue;
     }
     if (current != nullptr && blocks_seen < 2 && line.rfind("```", 0) == 0) {
