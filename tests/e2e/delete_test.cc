@@ -3,12 +3,13 @@
 
 #include <string>
 
+#include "tests/support/expected_run.h"
 #include "tests/support/tool_runner.h"
 
 namespace tarvelin {
 namespace {
 
-using testing::mask_times;
+using testing::ExpectedConsole;
 using testing::read_fixture;
 using testing::ScratchDir;
 
@@ -20,28 +21,18 @@ TEST(DeleteJob, WritesTheProgramWithOnlyTheTargetsNumbered) {
   ScratchDir dir;
   dir.write("IN.BAS", read_fixture("delete_program.bas"));
   testing::ToolResult r = dir.run({"/d", "IN.BAS", "OUT.BAS"});
-  EXPECT_EQ(r.status, 0);
   EXPECT_EQ(dir.read("OUT.BAS"), read_fixture("delete_program.out"));
-  EXPECT_EQ(r.out,
-            "\t\tTARVELIN Version 0.0ET dated 12/22/88\n"
-            "Each * represents one line of code.\n"
-            "Each * represents one line of code.\n");
   // The scan reads every piece of every line; the deletion stops at Ctrl-Z.
-  std::string expected_tail =
-      "TARVELIN (v0.0ET 12/22/88) run D/D/D HH:MM:SS.  Input File: IN.BAS\r\n"
-      "Each * represents one line of code.\n"
-      "Scanning IN.BAS for line numbers used as labels\n" +
-      std::string(15, '*') +
-      "\n"
-      "Each * represents one line of code.\n"
-      "Reading IN.BAS, deleting line numbers, and writing OUT.BAS\n" +
-      std::string(14, '*') +
-      "\r\n"
-      "TARVELIN (v0.0ET 12/22/88) run D/D/D HH:MM:SS.  Output File:  OUT.BAS\r\n"
-      "All done.\tElapsed time for run was:  HH:MM:SS\r\n";
-  std::string combined = mask_times(r.combined);
-  ASSERT_GE(combined.size(), expected_tail.size());
-  EXPECT_EQ(combined.substr(combined.size() - expected_tail.size()), expected_tail);
+  ExpectedConsole console;
+  console.start()
+      .err(testing::input_banner("IN.BAS"))
+      .out(testing::kHeadingLine)
+      .err("Scanning IN.BAS for line numbers used as labels\n" + std::string(15, '*') + "\n")
+      .out(testing::kHeadingLine)
+      .err("Reading IN.BAS, deleting line numbers, and writing OUT.BAS\n" + std::string(14, '*'))
+      .err(testing::end_banner("OUT.BAS"))
+      .err(std::string("All done.") + std::string(testing::kElapsedLine));
+  testing::expect_run(r, 0, console, "delete_program.bas");
 }
 
 TEST(DeleteJob, ALastLineWithoutLineEndIsWrittenWithoutOne) {
