@@ -18,6 +18,12 @@ std::size_t digit_count(std::uint16_t n) {
 
 }  // namespace
 
+LineRenumberer::LineRenumberer(std::span<const TranslateEntry> table)
+    : table_(table), new_number_of_(kTranslateCapacity, -1) {
+  // Old numbers ascend strictly, so each has at most one entry.
+  for (const TranslateEntry& entry : table) new_number_of_[entry.old_line] = entry.new_line;
+}
+
 void LineRenumberer::rewrite(std::string_view line, std::string& written, std::string& notes) {
   notes.clear();
   out_.clear();
@@ -63,9 +69,9 @@ void LineRenumberer::rewrite(std::string_view line, std::string& written, std::s
 void LineRenumberer::translate_list(std::uint16_t own_number, std::string& notes) {
   std::uint16_t number = parse_leading_number(work_, cursor_).low16();
   while (number != 0) {
-    std::int32_t index = lookup_translation(number, table_);
-    if (index >= 0) {
-      append_decimal(out_, table_[static_cast<std::size_t>(index)].new_line);
+    std::int32_t translated = new_number_of_[number];
+    if (translated >= 0) {
+      append_decimal(out_, static_cast<std::uint32_t>(translated));
     } else {
       append_decimal(out_, number);
       notes.append(format("\nUndefined line %u in old %u (new %u)\n", unsigned{number},
