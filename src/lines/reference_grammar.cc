@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -107,33 +108,48 @@ unsigned pair_candidates(const char* p) {
 }
 #endif
 
+// True when the two characters at q begin a pair of `pairs`; a NUL taken as
+// the second stands for the end of the line, after which only a quote or an
+// apostrophe counts.
+template <std::uint8_t pairs>
+bool begins_pair(const char* q) {
+  return (kOpensPair[static_cast<unsigned char>(q[0])] &
+          kClosesPair[static_cast<unsigned char>(q[1])] & pairs) != 0;
+}
+
 // The first position from k on where a pair of those in `pairs` begins, or
 // the line's size. A letter in the last position begins no keyword; a quote
-// or an apostrophe there still counts. Sixteen bytes at a time are passed
-// over where none of them begins a pair.
+// or an apostrophe there still counts.
 template <std::uint8_t pairs>
 std::size_t find_pair(std::string_view line, std::size_t k) {
   const std::size_t n = line.size();
   const char* p = line.data();
-  while (k + 1 < n) {
 #if defined(__SSE2__)
-    if (n - k > 16) {
-      unsigned candidates = pair_candidates<pairs>(p + k);
-      if (candidates == 0) {
-        k += 16;
-        continue;
-      }
-      k += static_cast<std::size_t>(std::countr_zero(candidates));
+  // Sixteen positions at a time; the last ones of the line from a copy padded
+  // with NULs, which begin nothing and close only what the end of the line does.
+  auto first_in_block = [](const char* q) -> std::size_t {
+    for (unsigned hits = pair_candidates<pairs>(q); hits != 0; hits &= hits - 1) {
+      const auto b = static_cast<std::size_t>(std::countr_zero(hits));
+      if (begins_pair<pairs>(q + b)) return b;
     }
-#endif
-    if ((kOpensPair[static_cast<unsigned char>(p[k])] &
-         kClosesPair[static_cast<unsigned char>(p[k + 1])] & pairs) != 0) {
-      return k;
-    }
-    ++k;
+    return 16;
+  };
+  for (; k < n && n - k > 16; k += 16) {
+    std::size_t b = first_in_block(p + k);
+    if (b < 16) return k + b;
+  }
+  if (k >= n) return n;
+  char tail[32] = {};
+  std::memcpy(tail, p + k, n - k);
+  std::size_t b = first_in_block(tail);
+  return b < n - k ? k + b : n;
+#else
+  for (; k + 1 < n; ++k) {
+    if (begins_pair<pairs>(p + k)) return k;
   }
   if (k + 1 == n && (kOpensPair[static_cast<unsigned char>(p[k])] & kOpensText) != 0) return k;
   return n;
+#endif
 }
 
 constexpr bool is_boundary(char c) { return is_punct(c) || is_space(c); }
