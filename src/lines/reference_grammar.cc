@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -108,9 +107,7 @@ unsigned pair_candidates(const char* p) {
 }
 #endif
 
-// True when the two characters at q begin a pair of `pairs`; a NUL taken as
-// the second stands for the end of the line, after which only a quote or an
-// apostrophe counts.
+// True when the two characters at q begin a pair of `pairs`.
 template <std::uint8_t pairs>
 bool begins_pair(const char* q) {
   return (kOpensPair[static_cast<unsigned char>(q[0])] &
@@ -125,31 +122,32 @@ std::size_t find_pair(std::string_view line, std::size_t k) {
   const std::size_t n = line.size();
   const char* p = line.data();
 #if defined(__SSE2__)
-  // Sixteen positions at a time; the last ones of the line from a copy padded
-  // with NULs, which begin nothing and close only what the end of the line does.
-  auto first_in_block = [](const char* q) -> std::size_t {
-    for (unsigned hits = pair_candidates<pairs>(q); hits != 0; hits &= hits - 1) {
+  // Sixteen positions at a time (each with the character after it), the last
+  // ones from the block that ends with the line, when the line is that long.
+  auto first_in = [](const char* q, unsigned hits) -> std::size_t {
+    for (; hits != 0; hits &= hits - 1) {
       const auto b = static_cast<std::size_t>(std::countr_zero(hits));
       if (begins_pair<pairs>(q + b)) return b;
     }
     return 16;
   };
-  for (; k < n && n - k > 16; k += 16) {
-    std::size_t b = first_in_block(p + k);
-    if (b < 16) return k + b;
+  if (n > 16) {
+    for (; k < n && n - k > 16; k += 16) {
+      std::size_t b = first_in(p + k, pair_candidates<pairs>(p + k));
+      if (b < 16) return k + b;
+    }
+    if (k >= n) return n;
+    const std::size_t base = n - 17;  // k - base is 1 to 16
+    std::size_t b = first_in(p + base, pair_candidates<pairs>(p + base) & (~0u << (k - base)));
+    if (b < 16) return base + b;
+    k = n - 1;
   }
-  if (k >= n) return n;
-  char tail[32] = {};
-  std::memcpy(tail, p + k, n - k);
-  std::size_t b = first_in_block(tail);
-  return b < n - k ? k + b : n;
-#else
+#endif
   for (; k + 1 < n; ++k) {
     if (begins_pair<pairs>(p + k)) return k;
   }
   if (k + 1 == n && (kOpensPair[static_cast<unsigned char>(p[k])] & kOpensText) != 0) return k;
   return n;
-#endif
 }
 
 constexpr bool is_boundary(char c) { return is_punct(c) || is_space(c); }
