@@ -52,9 +52,10 @@ class LineRenumberer {
   std::size_t next_entry_ = 0;  // the entry of the next numbered line
   bool numbered_seen_ = false;
   TranslateEntry current_;  // that of the last numbered line, once there is one
-  std::string work_;        // the line with its tabs expanded
+  std::string work_;        // the line with its tabs expanded, when it has tabs
+  std::string_view text_;   // the line as the rewrite reads it: the line or work_
   std::string out_;         // the line being built
-  std::size_t cursor_ = 0;  // into work_
+  std::size_t cursor_ = 0;  // into text_
 };
 
 // The rewrite pass: moves the input back to its start, creates the output,
