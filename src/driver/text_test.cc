@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cctype>
 #include <climits>
 
@@ -61,6 +63,18 @@ TEST(Decimal, WritesPlainDigits) {
   EXPECT_EQ(decimal(0), "0");
   EXPECT_EQ(decimal(65535), "65535");
   EXPECT_EQ(decimal(4294967295u), "4294967295");
+}
+
+TEST(Decimal, AppendsEveryLineNumberAfterWhatIsThere) {
+  std::string out;
+  for (std::uint32_t n = 0; n <= 65535; ++n) {
+    out.assign("x");
+    append_decimal(out, n);
+    ASSERT_EQ(out, "x" + std::to_string(n)) << n;
+  }
+  for (std::uint32_t n : {99999u, 100000u, 1000000000u, 2147483648u}) {
+    EXPECT_EQ(decimal(n), std::to_string(n)) << n;
+  }
 }
 
 }  // namespace

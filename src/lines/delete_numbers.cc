@@ -8,18 +8,19 @@ namespace tarvelin {
 
 void NumberDeleter::rebuild(std::string_view line, std::string& written) {
   LeadingNumber n = parse_leading_number(line);
-  rebuilt_.clear();
-  std::size_t rest = 0;
-  if (n.low16() != 0) {
-    if (first_line_ || label_set_test(n.low16(), labels_) != 0) {
-      append_decimal(rebuilt_, n.low16());
-    } else {
-      rebuilt_.append(n.end, ' ');  // the rest of the line keeps its columns
-    }
-    rest = n.end;
-  }
+  const bool first = first_line_;
   first_line_ = false;
-  rebuilt_.append(line.substr(rest));
+  if (n.low16() == 0) {  // nothing to change but the blanks
+    entab_line(line, written);
+    return;
+  }
+  rebuilt_.clear();
+  if (first || label_set_test(n.low16(), labels_) != 0) {
+    append_decimal(rebuilt_, n.low16());
+  } else {
+    rebuilt_.append(n.end, ' ');  // the rest of the line keeps its columns
+  }
+  rebuilt_.append(line.substr(n.end));
   entab_line(rebuilt_, written);
 }
 

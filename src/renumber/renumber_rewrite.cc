@@ -18,13 +18,24 @@ std::size_t digit_count(std::uint16_t n) {
 
 }  // namespace
 
+LineRenumberer::LineRenumberer(std::span<const TranslateEntry> table)
+    : table_(table), new_number_of_(kTranslateCapacity, -1) {
+  // Old numbers ascend strictly, so each has at most one entry.
+  for (const TranslateEntry& entry : table) new_number_of_[entry.old_line] = entry.new_line;
+}
+
 void LineRenumberer::rewrite(std::string_view line, std::string& written, std::string& notes) {
   notes.clear();
   out_.clear();
-  detab_line(line, work_);
+  if (line.find('\t') == std::string_view::npos) {
+    text_ = line;  // nothing to expand
+  } else {
+    detab_line(line, work_);
+    text_ = work_;
+  }
   // Blanks and tabs are both whitespace to the parse, so the expanded line
   // gives the same number, and the span it took is in expanded columns.
-  LeadingNumber own = parse_leading_number(work_);
+  LeadingNumber own = parse_leading_number(text_);
   std::uint16_t own_number = own.low16();
   if (own_number != 0) {
     // Pass 1 made one entry per numbered line; a line beyond them (the input
@@ -41,54 +52,54 @@ void LineRenumberer::rewrite(std::string_view line, std::string& written, std::s
     out_.append(digit_count(current_.new_line), ' ');
     std::size_t width = digit_count(current_.old_line);
     cursor_ = 0;
-    while (cursor_ < width && cursor_ < work_.size() && work_[cursor_] == ' ') ++cursor_;
+    while (cursor_ < width && cursor_ < text_.size() && text_[cursor_] == ' ') ++cursor_;
   } else {
     cursor_ = 0;
   }
   append_blank_run();
 
-  for (std::size_t at = find_line_reference(work_, cursor_); at != std::string_view::npos;
-       at = find_line_reference(work_, cursor_)) {
-    out_.append(work_, cursor_, at - cursor_);
+  for (std::size_t at = find_line_reference(text_, cursor_); at != std::string_view::npos;
+       at = find_line_reference(text_, cursor_)) {
+    out_.append(text_.substr(cursor_, at - cursor_));
     cursor_ = at;
     translate_list(own_number, notes);
-    if (cursor_ == at) out_.push_back(work_[cursor_++]);  // no number there after all
+    if (cursor_ == at) out_.push_back(text_[cursor_++]);  // no number there after all
   }
 
-  out_.append(trim_right(std::string_view(work_).substr(cursor_)));
+  out_.append(trim_right(text_.substr(cursor_)));
   out_.append("\r\n");
   entab_line(out_, written);
 }
 
 void LineRenumberer::translate_list(std::uint16_t own_number, std::string& notes) {
-  std::uint16_t number = parse_leading_number(work_, cursor_).low16();
+  std::uint16_t number = parse_leading_number(text_, cursor_).low16();
   while (number != 0) {
-    std::int32_t index = lookup_translation(number, table_);
-    if (index >= 0) {
-      append_decimal(out_, table_[static_cast<std::size_t>(index)].new_line);
+    std::int32_t translated = new_number_of_[number];
+    if (translated >= 0) {
+      append_decimal(out_, static_cast<std::uint32_t>(translated));
     } else {
       append_decimal(out_, number);
       notes.append(format("\nUndefined line %u in old %u (new %u)\n", unsigned{number},
                           unsigned{own_number},
                           own_number != 0 ? unsigned{current_.new_line} : 0u));
     }
-    cursor_ = skip_digits(work_, cursor_);
+    cursor_ = skip_digits(text_, cursor_);
     append_blank_run();
-    if (cursor_ < work_.size() && work_[cursor_] == ',') {
+    if (cursor_ < text_.size() && text_[cursor_] == ',') {
       out_.push_back(',');
       ++cursor_;
       append_blank_run();
     }
     // A further number, with or without a comma before it, continues the list.
-    if (cursor_ >= work_.size() || !is_digit(work_[cursor_])) return;
-    number = parse_leading_number(work_, cursor_).low16();
+    if (cursor_ >= text_.size() || !is_digit(text_[cursor_])) return;
+    number = parse_leading_number(text_, cursor_).low16();
   }
 }
 
 void LineRenumberer::append_blank_run() {
-  while (cursor_ < work_.size() && is_space(work_[cursor_]) && work_[cursor_] != '\r' &&
-         work_[cursor_] != '\n') {
-    out_.push_back(work_[cursor_++]);
+  while (cursor_ < text_.size() && is_space(text_[cursor_]) && text_[cursor_] != '\r' &&
+         text_[cursor_] != '\n') {
+    out_.push_back(text_[cursor_++]);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/run.h"
 #include "renumber/translate_table.h"
@@ -17,7 +18,7 @@ namespace tarvelin {
 // table that pass 1 built for exactly these lines.
 class LineRenumberer {
  public:
-  explicit LineRenumberer(std::span<const TranslateEntry> table) : table_(table) {}
+  explicit LineRenumberer(std::span<const TranslateEntry> table);
 
   // Rebuilds one line read (not a Ctrl-Z line) into written, ending it with
   // CR LF:
@@ -45,12 +46,16 @@ class LineRenumberer {
   void append_blank_run();
 
   std::span<const TranslateEntry> table_;
+  // For every old number, the new number of the line that carries it, or -1:
+  // a reference is translated without a search.
+  std::vector<std::int32_t> new_number_of_;
   std::size_t next_entry_ = 0;  // the entry of the next numbered line
   bool numbered_seen_ = false;
   TranslateEntry current_;  // that of the last numbered line, once there is one
-  std::string work_;        // the line with its tabs expanded
+  std::string work_;        // the line with its tabs expanded, when it has tabs
+  std::string_view text_;   // the line as the rewrite reads it: the line or work_
   std::string out_;         // the line being built
-  std::size_t cursor_ = 0;  // into work_
+  std::size_t cursor_ = 0;  // into text_
 };
 
 // The rewrite pass: moves the input back to its start, creates the output,
