@@ -1,5 +1,8 @@
 #include "indent/indent_writer.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "driver/line_pass.h"
 #include "driver/text.h"
 #include "driver/whitespace.h"
@@ -26,6 +29,24 @@ NumberText find_number(std::string_view line) {
   return n;
 }
 
+// Writes at out the run of length blanks that begins at column (with no tab
+// before it on the line) as entab_line writes it when neither a blank nor a
+// tab follows: the blank that fills the last column of the first cell becomes
+// a tab when blanks stand before it in that cell, every further whole cell
+// becomes a tab, and the blanks past the last stop stay. Returns the end.
+char* put_blank_run(char* out, std::size_t column, std::size_t length) {
+  constexpr auto cell = static_cast<std::size_t>(kTabWidth);
+  const std::size_t to_stop = cell - 1 - column % cell;
+  std::size_t held = length;
+  if (to_stop < length) {
+    *out++ = to_stop > 0 ? '\t' : ' ';
+    const std::size_t rest = length - to_stop - 1;
+    out = std::fill_n(out, rest / cell, '\t');
+    held = rest % cell;
+  }
+  return std::fill_n(out, held, ' ');
+}
+
 }  // namespace
 
 int clamp_indent_spaces(std::int16_t indent_spaces) {
@@ -34,43 +55,67 @@ int clamp_indent_spaces(std::int16_t indent_spaces) {
   return indent_spaces;
 }
 
-void IndentWriter::indent(std::string_view line, std::string& written) {
-  detab_line(line, expanded_);
-  std::string_view work(expanded_);
-  rebuilt_.clear();
+// The rebuilt line is the number field and the indentation, one run of
+// blanks after the number's digits, then the statement, which holds no tab
+// (tabs are expanded) and begins and ends with no whitespace. Unless the
+// statement holds two blanks in a row, entab_line would change only that run,
+// so the run is written converted and the statement copied as it stands.
+std::string_view IndentWriter::indent(std::string_view line) {
+  std::string_view work = line;
+  if (std::memchr(line.data(), '\t', line.size()) != nullptr) {
+    detab_line(line, expanded_);
+    work = expanded_;
+  }
 
   // The number is written from its own digits, so a number that does not fit
   // 16 bits is kept as it stands rather than wrapped.
   NumberText number = find_number(work);
   std::size_t cursor = 0;
+  std::string_view digits;
+  std::size_t blanks = 0;  // the run after the digits, indentation included
   if (number.numbered(work)) {
     cursor = number.end;  // blanks or a sign before the digits go with the number
     number_width_ = number.end - number.begin;
-    rebuilt_.append(work.substr(number.begin, number_width_));
-    rebuilt_.push_back(' ');
+    digits = work.substr(number.begin, number_width_);
+    blanks = 1;
   } else {
     cursor = skip_digits(work, 0);
-    if (number_width_ > 0) rebuilt_.append(number_width_ + 1, ' ');
+    if (number_width_ > 0) blanks = number_width_ + 1;
   }
 
   int before = indent_level_;
   int depth =
       before + classify_statement(work.substr(cursor), indent_level_, x_option_, cursor > 0);
-  if (depth > 0) rebuilt_.append(static_cast<std::size_t>(depth) * indent_spaces_, ' ');
+  if (depth > 0) blanks += static_cast<std::size_t>(depth) * indent_spaces_;
 
-  rebuilt_.append(trim_right(work.substr(skip_spaces(work, cursor))));
-  rebuilt_.append("\r\n");
-  entab_line(rebuilt_, written);
+  std::string_view statement = trim_right(work.substr(skip_spaces(work, cursor)));
+  if (statement.find("  ") != std::string_view::npos) {
+    rebuilt_.assign(digits);
+    rebuilt_.append(blanks, ' ');
+    rebuilt_.append(statement);
+    rebuilt_.append("\r\n");
+    entab_line(rebuilt_, entabbed_);
+    return entabbed_;
+  }
+
+  // entab_line never lengthens a line, so this is room enough.
+  std::size_t room = digits.size() + blanks + statement.size() + 2;
+  if (written_.size() < room) written_.resize(room);
+  char* const first = written_.data();
+  char* out = std::copy(digits.begin(), digits.end(), first);
+  out = put_blank_run(out, digits.size(), blanks);
+  out = std::copy(statement.begin(), statement.end(), out);
+  *out++ = '\r';
+  *out++ = '\n';
+  return {first, static_cast<std::size_t>(out - first)};
 }
 
 void indent_lines(Run& run, std::int16_t indent_spaces, bool x_option) {
   LinePass pass{kHeadingAfterPass, format("Reading %s, indenting lines, and writing %s\n",
                                           run.input_name.c_str(), run.output_name.c_str())};
   IndentWriter writer(clamp_indent_spaces(indent_spaces), x_option);
-  std::string written;
   run_line_pass(run, pass, [&](std::string_view line) {
-    writer.indent(line, written);
-    run.write_output(written);
+    run.write_output(writer.indent(line));
     return true;
   });
 }
