@@ -1,6 +1,7 @@
 #include "indent/indent_writer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "driver/line_pass.h"
@@ -27,6 +28,31 @@ NumberText find_number(std::string_view line) {
   while (n.begin > 0 && is_digit(line[n.begin - 1])) --n.begin;
   while (n.begin + 1 < n.end && line[n.begin] == '0') ++n.begin;
   return n;
+}
+
+// True when two blanks stand side by side somewhere in text. Eight pairs of
+// neighbours are tested at a time.
+bool holds_double_blank(std::string_view text) {
+  constexpr std::uint64_t ones = 0x0101010101010101u;
+  constexpr std::uint64_t lows = ones * 0x7F;
+  constexpr std::uint64_t highs = ones * 0x80;
+  auto blanks = [](std::uint64_t word) {
+    std::uint64_t x = word ^ (ones * ' ');
+    return ~(((x & lows) + lows) | x) & highs;
+  };
+  const char* const p = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  for (; i + 9 <= n; i += 8) {
+    std::uint64_t here, next;
+    std::memcpy(&here, p + i, 8);
+    std::memcpy(&next, p + i + 1, 8);
+    if ((blanks(here) & blanks(next)) != 0) return true;
+  }
+  for (; i + 1 < n; ++i) {
+    if (p[i] == ' ' && p[i + 1] == ' ') return true;
+  }
+  return false;
 }
 
 // Writes at out the run of length blanks that begins at column (with no tab
@@ -89,7 +115,7 @@ std::string_view IndentWriter::indent(std::string_view line) {
   if (depth > 0) blanks += static_cast<std::size_t>(depth) * indent_spaces_;
 
   std::string_view statement = trim_right(work.substr(skip_spaces(work, cursor)));
-  if (statement.find("  ") != std::string_view::npos) {
+  if (holds_double_blank(statement)) {
     rebuilt_.assign(digits);
     rebuilt_.append(blanks, ' ');
     rebuilt_.append(statement);
