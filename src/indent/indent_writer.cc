@@ -8,6 +8,7 @@
 #include "driver/text.h"
 #include "driver/whitespace.h"
 #include "indent/statement_classifier.h"
+#include "indent/whitespace_skip.h"
 
 namespace tarvelin {
 
@@ -21,9 +22,10 @@ struct NumberText {
   bool numbered(std::string_view line) const { return begin < end && line[begin] != '0'; }
 };
 
-NumberText find_number(std::string_view line) {
+// text_start: where the line's leading whitespace ends.
+NumberText find_number(std::string_view line, std::size_t text_start) {
   NumberText n;
-  n.end = parse_leading_number(line).end;
+  n.end = parse_leading_number(line, text_start).end;
   n.begin = n.end;
   while (n.begin > 0 && is_digit(line[n.begin - 1])) --n.begin;
   while (n.begin + 1 < n.end && line[n.begin] == '0') ++n.begin;
@@ -95,7 +97,8 @@ std::string_view IndentWriter::indent(std::string_view line) {
 
   // The number is written from its own digits, so a number that does not fit
   // 16 bits is kept as it stands rather than wrapped.
-  NumberText number = find_number(work);
+  const std::size_t text_start = skip_whitespace(work, 0);
+  NumberText number = find_number(work, text_start);
   std::size_t cursor = 0;
   std::string_view digits;
   std::size_t blanks = 0;  // the run after the digits, indentation included
@@ -114,7 +117,8 @@ std::string_view IndentWriter::indent(std::string_view line) {
       before + classify_statement(work.substr(cursor), indent_level_, x_option_, cursor > 0);
   if (depth > 0) blanks += static_cast<std::size_t>(depth) * indent_spaces_;
 
-  std::string_view statement = trim_right(work.substr(skip_spaces(work, cursor)));
+  std::size_t statement_start = cursor == 0 ? text_start : skip_whitespace(work, cursor);
+  std::string_view statement = trim_right(work.substr(statement_start));
   if (holds_double_blank(statement)) {
     rebuilt_.assign(digits);
     rebuilt_.append(blanks, ' ');

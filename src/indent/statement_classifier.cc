@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "driver/text.h"
+#include "indent/whitespace_skip.h"
 
 namespace tarvelin {
 
@@ -35,7 +36,8 @@ class Scan {
       : text_(text), x_option_(x_option), follows_number_(follows_number) {}
 
   void run() {
-    std::size_t pos = skip_digits(text_, 0);
+    // No keyword can start in the indentation.
+    std::size_t pos = skip_whitespace(text_, skip_digits(text_, 0));
     while (pos < text_.size()) {
       std::size_t k = next_keyword_start(pos);
       if (k == text_.size()) return;
