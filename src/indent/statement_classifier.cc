@@ -16,17 +16,34 @@ namespace {
 
 constexpr std::size_t kRemark = std::string_view::npos;
 
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kLows = kOnes * 0x7F;
+constexpr std::uint64_t kHighs = kOnes * 0x80;
+
+// The high bit of every byte of word that equals c, and no other bit.
+constexpr std::uint64_t bytes_equal(std::uint64_t word, char c) {
+  std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  return ~(((x & kLows) + kLows) | x) & kHighs;
+}
+
+constexpr unsigned char kSpaceClass = 1;
 // The first letters of the block keywords in both cases, and the two
 // characters that start a literal or a remark.
-constexpr std::array<bool, 256> kMayStartKeyword = [] {
-  std::array<bool, 256> table{};
+constexpr unsigned char kFilterClass = 2;
+
+constexpr std::array<unsigned char, 256> kClasses = [] {
+  std::array<unsigned char, 256> table{};
   for (char c : std::string_view("CcDdEeFfLlNnOoRrSsTtWw\"'")) {
-    table[static_cast<unsigned char>(c)] = true;
+    table[static_cast<unsigned char>(c)] = kFilterClass;
+  }
+  for (int c = 0; c < 256; ++c) {
+    if (is_space(static_cast<char>(c))) table[static_cast<std::size_t>(c)] = kSpaceClass;
   }
   return table;
 }();
 
-constexpr bool may_start_keyword(char c) { return kMayStartKeyword[static_cast<unsigned char>(c)]; }
+constexpr unsigned char class_of(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+constexpr bool may_start_keyword(char c) { return class_of(c) == kFilterClass; }
 
 // One call's scan. Every step returns the position where the search goes on,
 // always past the position it was given, or kRemark when a remark begins.
@@ -67,7 +84,7 @@ class Scan {
     // Whitespace or an apostrophe at h: where the scan acts, if at h or h + 1.
     auto acts_after = [p, n](std::size_t h) {
       if (p[h] == '\'') return h;
-      if (is_space(p[h]) && h + 1 < n && may_start_keyword(p[h + 1])) return h + 1;
+      if (class_of(p[h]) == kSpaceClass && h + 1 < n && may_start_keyword(p[h + 1])) return h + 1;
       return n;
     };
     std::size_t i = pos;
@@ -98,31 +115,55 @@ class Scan {
   // The high bit of every byte of word that is at most a blank (whitespace
   // among them) or an apostrophe, and no other bit.
   static std::uint64_t low_or_apostrophe(std::uint64_t word) {
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    constexpr std::uint64_t highs = ones * 0x80;
-    constexpr std::uint64_t lows = ones * 0x7F;
     // A byte below 0x80 reaches the high bit when 0x5F is added to it exactly
     // when it is 0x21 or more; a byte of 0x80 or more has it already.
-    std::uint64_t up_to_blank = ~(((word & lows) + ones * 0x5F) | word) & highs;
-    std::uint64_t x = word ^ (ones * '\'');
-    std::uint64_t apostrophe = ~(((x & lows) + lows) | x) & highs;
-    return up_to_blank | apostrophe;
+    std::uint64_t up_to_blank = ~(((word & kLows) + kOnes * 0x5F) | word) & kHighs;
+    return up_to_blank | bytes_equal(word, '\'');
   }
 
   // The end of the text counts as whitespace after a keyword.
   bool space_at(std::size_t p) const { return p >= text_.size() || is_space(text_[p]); }
   bool apostrophe_at(std::size_t p) const { return p < text_.size() && text_[p] == '\''; }
   bool space_or_apostrophe_at(std::size_t p) const { return space_at(p) || apostrophe_at(p); }
-  bool word_at(std::size_t p, std::string_view upper) const {
-    return matches_word(text_, p, upper);
+  // The keyword's letters at p in either case. A letter's two cases differ
+  // only in the bit 0x20, which no other character can make equal to an
+  // upper-case letter, so up to eight letters are compared at once.
+  template <std::size_t N>
+  bool word_at(std::size_t p, const char (&upper)[N]) const {
+    constexpr std::size_t length = N - 1;
+    static_assert(length >= 1 && length <= 8);
+    if constexpr (std::endian::native == std::endian::little) {
+      if (p <= text_.size() && text_.size() - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text_.data() + p, 8);
+        std::uint64_t wanted = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+          wanted |= std::uint64_t{static_cast<unsigned char>(upper[i])} << (8 * i);
+        }
+        constexpr std::uint64_t mask = length == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * length)) - 1;
+        return (word & mask & (kOnes * 0xDF)) == wanted;
+      }
+    }
+    return matches_word(text_, p, std::string_view(upper, length));
   }
   int step(int plain, int with_x) const { return x_option_ ? with_x : plain; }
 
   // Just past the closing quote of the literal whose text starts at p, or past
   // the line feed or Ctrl-Z that ends it unclosed; the end of the text if none.
   std::size_t literal_end(std::size_t p) const {
-    while (p < text_.size()) {
-      char c = text_[p++];
+    const char* const t = text_.data();
+    const std::size_t n = text_.size();
+    if constexpr (std::endian::native == std::endian::little) {
+      for (; p + 8 <= n; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, t + p, 8);
+        std::uint64_t ends =
+            bytes_equal(word, '"') | bytes_equal(word, '\n') | bytes_equal(word, kCtrlZ);
+        if (ends != 0) return p + static_cast<std::size_t>(std::countr_zero(ends)) / 8 + 1;
+      }
+    }
+    while (p < n) {
+      char c = t[p++];
       if (c == '"' || c == '\n' || c == kCtrlZ) break;
     }
     return p;
