@@ -1,13 +1,13 @@
 #include "indent/statement_classifier.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include "driver/text.h"
+#include "indent/keyword_start.h"
 #include "indent/whitespace_skip.h"
 
 namespace tarvelin {
@@ -26,25 +26,6 @@ constexpr std::uint64_t bytes_equal(std::uint64_t word, char c) {
   return ~(((x & kLows) + kLows) | x) & kHighs;
 }
 
-constexpr unsigned char kSpaceClass = 1;
-// The first letters of the block keywords in both cases, and the two
-// characters that start a literal or a remark.
-constexpr unsigned char kFilterClass = 2;
-
-constexpr std::array<unsigned char, 256> kClasses = [] {
-  std::array<unsigned char, 256> table{};
-  for (char c : std::string_view("CcDdEeFfLlNnOoRrSsTtWw\"'")) {
-    table[static_cast<unsigned char>(c)] = kFilterClass;
-  }
-  for (int c = 0; c < 256; ++c) {
-    if (is_space(static_cast<char>(c))) table[static_cast<std::size_t>(c)] = kSpaceClass;
-  }
-  return table;
-}();
-
-constexpr unsigned char class_of(char c) { return kClasses[static_cast<unsigned char>(c)]; }
-constexpr bool may_start_keyword(char c) { return class_of(c) == kFilterClass; }
-
 // One call's scan. Every step returns the position where the search goes on,
 // always past the position it was given, or kRemark when a remark begins.
 class Scan {
@@ -56,7 +37,7 @@ class Scan {
     // No keyword can start in the indentation.
     std::size_t pos = skip_whitespace(text_, skip_digits(text_, 0));
     while (pos < text_.size()) {
-      std::size_t k = next_keyword_start(pos);
+      std::size_t k = find_keyword_start(text_, pos);
       if (k == text_.size()) return;
       pos = act(k);
       if (pos == kRemark) return;
@@ -67,60 +48,6 @@ class Scan {
   int line_offset() const { return offset_; }
 
  private:
-  // The first position at or after pos that the scan acts on, or the end of
-  // the text: an apostrophe anywhere (a remark may begin inside a word), or a
-  // character of the filter set at a word start, that is at the first
-  // character of the text or after whitespace. A character of the set inside
-  // a word only sends the search on to the word's end, where the next such
-  // position can come at the earliest, so looking only at apostrophes and at
-  // what follows whitespace finds the same positions. Eight characters at a
-  // time are tested for holding any byte up to a blank or an apostrophe.
-  std::size_t next_keyword_start(std::size_t pos) const {
-    const char* const p = text_.data();
-    const std::size_t n = text_.size();
-    if (may_start_keyword(p[pos]) && (p[pos] == '\'' || pos == 0 || is_space(p[pos - 1]))) {
-      return pos;
-    }
-    // Whitespace or an apostrophe at h: where the scan acts, if at h or h + 1.
-    auto acts_after = [p, n](std::size_t h) {
-      if (p[h] == '\'') return h;
-      if (class_of(p[h]) == kSpaceClass && h + 1 < n && may_start_keyword(p[h + 1])) return h + 1;
-      return n;
-    };
-    std::size_t i = pos;
-    for (; i + 8 <= n; i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p + i, 8);
-      std::uint64_t hits = low_or_apostrophe(word);
-      if (hits == 0) continue;
-      if constexpr (std::endian::native == std::endian::little) {
-        for (; hits != 0; hits &= hits - 1) {
-          std::size_t found = acts_after(i + static_cast<std::size_t>(std::countr_zero(hits)) / 8);
-          if (found != n) return found;
-        }
-      } else {
-        for (std::size_t h = i; h < i + 8; ++h) {
-          std::size_t found = acts_after(h);
-          if (found != n) return found;
-        }
-      }
-    }
-    for (; i < n; ++i) {
-      std::size_t found = acts_after(i);
-      if (found != n) return found;
-    }
-    return n;
-  }
-
-  // The high bit of every byte of word that is at most a blank (whitespace
-  // among them) or an apostrophe, and no other bit.
-  static std::uint64_t low_or_apostrophe(std::uint64_t word) {
-    // A byte below 0x80 reaches the high bit when 0x5F is added to it exactly
-    // when it is 0x21 or more; a byte of 0x80 or more has it already.
-    std::uint64_t up_to_blank = ~(((word & kLows) + kOnes * 0x5F) | word) & kHighs;
-    return up_to_blank | bytes_equal(word, '\'');
-  }
-
   // The end of the text counts as whitespace after a keyword.
   bool space_at(std::size_t p) const { return p >= text_.size() || is_space(text_[p]); }
   bool apostrophe_at(std::size_t p) const { return p < text_.size() && text_[p] == '\''; }
