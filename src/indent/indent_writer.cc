@@ -7,6 +7,7 @@
 #include "driver/line_pass.h"
 #include "driver/text.h"
 #include "driver/whitespace.h"
+#include "indent/keyword_start.h"
 #include "indent/statement_classifier.h"
 #include "indent/whitespace_skip.h"
 
@@ -26,15 +27,28 @@ struct NumberText {
 NumberText find_number(std::string_view line, std::size_t text_start) {
   NumberText n;
   n.end = parse_leading_number(line, text_start).end;
-  n.begin = n.end;
-  while (n.begin > 0 && is_digit(line[n.begin - 1])) --n.begin;
+  // The digits follow the leading whitespace and the sign, if any.
+  bool sign = text_start < line.size() && (line[text_start] == '+' || line[text_start] == '-');
+  n.begin = std::min(n.end, text_start + (sign ? 1 : 0));
   while (n.begin + 1 < n.end && line[n.begin] == '0') ++n.begin;
   return n;
 }
 
-// True when two blanks stand side by side somewhere in text. Eight pairs of
-// neighbours are tested at a time.
+// True when two blanks stand side by side somewhere in text. Sixteen (or
+// eight) pairs of neighbours are tested at a time.
 bool holds_double_blank(std::string_view text) {
+  const char* const p = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+#ifdef TARVELIN_KEYWORD_START_SSE2
+  const __m128i blank = _mm_set1_epi8(' ');
+  for (; i + 17 <= n; i += 16) {
+    __m128i here = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), blank);
+    __m128i next =
+        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1)), blank);
+    if (_mm_movemask_epi8(_mm_and_si128(here, next)) != 0) return true;
+  }
+#endif
   constexpr std::uint64_t ones = 0x0101010101010101u;
   constexpr std::uint64_t lows = ones * 0x7F;
   constexpr std::uint64_t highs = ones * 0x80;
@@ -42,9 +56,6 @@ bool holds_double_blank(std::string_view text) {
     std::uint64_t x = word ^ (ones * ' ');
     return ~(((x & lows) + lows) | x) & highs;
   };
-  const char* const p = text.data();
-  const std::size_t n = text.size();
-  std::size_t i = 0;
   for (; i + 9 <= n; i += 8) {
     std::uint64_t here, next;
     std::memcpy(&here, p + i, 8);
@@ -69,10 +80,11 @@ char* put_blank_run(char* out, std::size_t column, std::size_t length) {
   if (to_stop < length) {
     *out++ = to_stop > 0 ? '\t' : ' ';
     const std::size_t rest = length - to_stop - 1;
-    out = std::fill_n(out, rest / cell, '\t');
+    for (std::size_t k = rest / cell; k > 0; --k) *out++ = '\t';
     held = rest % cell;
   }
-  return std::fill_n(out, held, ' ');
+  for (; held > 0; --held) *out++ = ' ';
+  return out;
 }
 
 }  // namespace
@@ -132,9 +144,11 @@ std::string_view IndentWriter::indent(std::string_view line) {
   std::size_t room = digits.size() + blanks + statement.size() + 2;
   if (written_.size() < room) written_.resize(room);
   char* const first = written_.data();
-  char* out = std::copy(digits.begin(), digits.end(), first);
+  char* out = first;
+  for (char digit : digits) *out++ = digit;
   out = put_blank_run(out, digits.size(), blanks);
-  out = std::copy(statement.begin(), statement.end(), out);
+  std::memcpy(out, statement.data(), statement.size());
+  out += statement.size();
   *out++ = '\r';
   *out++ = '\n';
   return {first, static_cast<std::size_t>(out - first)};
