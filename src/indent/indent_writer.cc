@@ -7,7 +7,7 @@
 #include "driver/line_pass.h"
 #include "driver/text.h"
 #include "driver/whitespace.h"
-#include "indent/keyword_start.h"
+#include "indent/byte_search.h"
 #include "indent/statement_classifier.h"
 #include "indent/whitespace_skip.h"
 
@@ -40,7 +40,7 @@ bool holds_double_blank(std::string_view text) {
   const char* const p = text.data();
   const std::size_t n = text.size();
   std::size_t i = 0;
-#ifdef TARVELIN_KEYWORD_START_SSE2
+#ifdef TARVELIN_INDENT_SSE2
   const __m128i blank = _mm_set1_epi8(' ');
   for (; i + 17 <= n; i += 16) {
     __m128i here = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), blank);
@@ -102,7 +102,7 @@ int clamp_indent_spaces(std::int16_t indent_spaces) {
 // so the run is written converted and the statement copied as it stands.
 std::string_view IndentWriter::indent(std::string_view line) {
   std::string_view work = line;
-  if (std::memchr(line.data(), '\t', line.size()) != nullptr) {
+  if (find_byte(line, 0, '\t') != line.size()) {
     detab_line(line, expanded_);
     work = expanded_;
   }

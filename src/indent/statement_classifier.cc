@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "driver/text.h"
+#include "indent/byte_search.h"
 #include "indent/keyword_start.h"
 #include "indent/whitespace_skip.h"
 
@@ -99,8 +100,7 @@ class Scan {
   // The next colon at or after p, or the end of the text. A colon inside a
   // literal ends the statement too: this scan does not tell them apart.
   std::size_t statement_end(std::size_t p) const {
-    std::size_t colon = text_.find(':', p);
-    return colon == std::string_view::npos ? text_.size() : colon;
+    return find_byte(text_, p, ':');
   }
 
   // REM starts a remark only as a word of its own.
