@@ -1,6 +1,7 @@
 #include "indent/indent_writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -34,19 +35,21 @@ NumberText find_number(std::string_view line, std::size_t text_start) {
   return n;
 }
 
-// True when two blanks stand side by side somewhere in text. Sixteen (or
-// eight) pairs of neighbours are tested at a time.
-bool holds_double_blank(std::string_view text) {
+// The position of the first of two blanks side by side at or after pos, or
+// the end of the text. Sixteen (or eight) pairs of neighbours are tested at a
+// time.
+std::size_t find_double_blank(std::string_view text, std::size_t pos) {
   const char* const p = text.data();
   const std::size_t n = text.size();
-  std::size_t i = 0;
+  std::size_t i = pos;
 #ifdef TARVELIN_INDENT_SSE2
   const __m128i blank = _mm_set1_epi8(' ');
   for (; i + 17 <= n; i += 16) {
     __m128i here = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), blank);
     __m128i next =
         _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1)), blank);
-    if (_mm_movemask_epi8(_mm_and_si128(here, next)) != 0) return true;
+    unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(here, next)));
+    if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found));
   }
 #endif
   constexpr std::uint64_t ones = 0x0101010101010101u;
@@ -60,12 +63,32 @@ bool holds_double_blank(std::string_view text) {
     std::uint64_t here, next;
     std::memcpy(&here, p + i, 8);
     std::memcpy(&next, p + i + 1, 8);
-    if ((blanks(here) & blanks(next)) != 0) return true;
+    if ((blanks(here) & blanks(next)) != 0) break;
   }
   for (; i + 1 < n; ++i) {
-    if (p[i] == ' ' && p[i + 1] == ' ') return true;
+    if (p[i] == ' ' && p[i + 1] == ' ') return i;
   }
-  return false;
+  return n;
+}
+
+// True when entab_line could change something in the statement text (which
+// holds no tab) wherever it stands on a line after blanks and digits: two
+// blanks side by side outside double quotes. A double quote flips the quoted
+// state for the rest of the text, as entab_line counts them.
+bool holds_blank_run(std::string_view text) {
+  std::size_t counted = 0;  // the quotes before this position are counted
+  bool quoted = false;
+  for (std::size_t from = 0;;) {
+    std::size_t run = find_double_blank(text, from);
+    if (run == text.size()) return false;
+    for (; counted < run; ++counted) quoted ^= text[counted] == '"';
+    if (!quoted) return true;
+    // Inside a literal: the search goes on after the quote that closes it.
+    std::size_t close = find_byte(text, run, '"');
+    if (close == text.size()) return false;
+    counted = from = close + 1;
+    quoted = false;
+  }
 }
 
 // Writes at out the run of length blanks that begins at column (with no tab
@@ -131,7 +154,7 @@ std::string_view IndentWriter::indent(std::string_view line) {
 
   std::size_t statement_start = cursor == 0 ? text_start : skip_whitespace(work, cursor);
   std::string_view statement = trim_right(work.substr(statement_start));
-  if (holds_double_blank(statement)) {
+  if (holds_blank_run(statement)) {
     rebuilt_.assign(digits);
     rebuilt_.append(blanks, ' ');
     rebuilt_.append(statement);
