@@ -153,7 +153,9 @@ std::string_view IndentWriter::indent(std::string_view line) {
   if (depth > 0) blanks += static_cast<std::size_t>(depth) * indent_spaces_;
 
   std::size_t statement_start = cursor == 0 ? text_start : skip_whitespace(work, cursor);
-  std::string_view statement = trim_right(work.substr(statement_start));
+  std::size_t statement_end = work.size();  // trailing whitespace and the line end go
+  while (statement_end > statement_start && is_space(work[statement_end - 1])) --statement_end;
+  std::string_view statement = work.substr(statement_start, statement_end - statement_start);
   if (holds_blank_run(statement)) {
     rebuilt_.assign(digits);
     rebuilt_.append(blanks, ' ');

@@ -34,16 +34,18 @@ inline unsigned block_starts(const char* p) {
   // Only a letter's two cases differ in the bit 0x20 alone and meet a lower-case letter.
   const __m128i folded = _mm_or_si128(here, _mm_set1_epi8(0x20));
   auto is = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-  __m128i letters = _mm_or_si128(is(folded, 'c'), is(folded, 'd'));
-  letters = _mm_or_si128(letters, _mm_or_si128(is(folded, 'e'), is(folded, 'f')));
-  letters = _mm_or_si128(letters, _mm_or_si128(is(folded, 'l'), is(folded, 'n')));
-  letters = _mm_or_si128(letters, _mm_or_si128(is(folded, 'o'), is(folded, 'r')));
-  letters = _mm_or_si128(letters, _mm_or_si128(is(folded, 's'), is(folded, 't')));
-  letters = _mm_or_si128(letters, _mm_or_si128(is(folded, 'w'), is(here, '"')));
-  // Whitespace: a blank, or a code from 9 to 13 (at most 4 above 9).
-  const __m128i above_tab = _mm_sub_epi8(before, _mm_set1_epi8('\t'));
-  const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(above_tab, _mm_set1_epi8(4)), above_tab);
-  const __m128i space = _mm_or_si128(is(before, ' '), control);
+  // v - first is at most last - first: the bytes from first to last.
+  auto within = [](__m128i v, char first, char last) {
+    const __m128i above = _mm_sub_epi8(v, _mm_set1_epi8(first));
+    return _mm_cmpeq_epi8(_mm_min_epu8(above, _mm_set1_epi8(static_cast<char>(last - first))),
+                          above);
+  };
+  // c to f, l, n and o, r to t, w.
+  __m128i letters = _mm_or_si128(within(folded, 'c', 'f'), within(folded, 'r', 't'));
+  letters = _mm_or_si128(letters, _mm_or_si128(is(folded, 'l'), is(folded, 'w')));
+  letters = _mm_or_si128(letters, _mm_or_si128(within(folded, 'n', 'o'), is(here, '"')));
+  // Whitespace: a blank, or a code from 9 to 13.
+  const __m128i space = _mm_or_si128(is(before, ' '), within(before, '\t', '\r'));
   const __m128i starts = _mm_or_si128(_mm_and_si128(letters, space), is(here, '\''));
   return static_cast<unsigned>(_mm_movemask_epi8(starts));
 }

@@ -24,9 +24,11 @@ std::size_t reference_start(std::string_view text, std::size_t pos) {
 // the code table), of every length around the sixteen-byte blocks, searched
 // from every position.
 TEST(KeywordStart, AgreesWithTheCharacterByCharacterSearch) {
-  const std::string alphabet = "xXcCwW\"'!\t\n\r\x0b\x0c\x08\x0e \x1f\x22\x80\xe3\xc3#aAbz0:";
+  const std::string alphabet =
+      "abcdefghklmnopqrstuvwxyzBCDEFGKLMNOPQRSTUVWX@`\"'!&\t\n\r\x0b\x0c\x08\x0e \x1f\x02\x07"
+      "\x80\xe3\xc3\xe4#0:    ";
   std::mt19937 random(7);
-  for (int round = 0; round < 3000; ++round) {
+  for (int round = 0; round < 6000; ++round) {
     std::size_t length = 1 + random() % 48;
     std::string text;
     for (std::size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
