@@ -121,8 +121,9 @@ int clamp_indent_spaces(std::int16_t indent_spaces) {
 // The rebuilt line is the number field and the indentation, one run of
 // blanks after the number's digits, then the statement, which holds no tab
 // (tabs are expanded) and begins and ends with no whitespace. Unless the
-// statement holds two blanks in a row, entab_line would change only that run,
-// so the run is written converted and the statement copied as it stands.
+// statement holds two blanks in a row outside double quotes, entab_line would
+// change only that run, so the run is written converted and the statement
+// copied as it stands; other lines go through entab_line whole.
 std::string_view IndentWriter::indent(std::string_view line) {
   std::string_view work = line;
   if (find_byte(line, 0, '\t') != line.size()) {
@@ -165,7 +166,7 @@ std::string_view IndentWriter::indent(std::string_view line) {
     return entabbed_;
   }
 
-  // entab_line never lengthens a line, so this is room enough.
+  // The converted run is never longer than the blanks, so this is room enough.
   std::size_t room = digits.size() + blanks + statement.size() + 2;
   if (written_.size() < room) written_.resize(room);
   char* const first = written_.data();
