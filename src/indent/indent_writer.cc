@@ -1,9 +1,16 @@
 #include "indent/indent_writer.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "driver/line_pass.h"
 #include "driver/text.h"
 #include "driver/whitespace.h"
+#include "indent/byte_search.h"
 #include "indent/statement_classifier.h"
+#include "indent/whitespace_skip.h"
 
 namespace tarvelin {
 
@@ -17,13 +24,90 @@ struct NumberText {
   bool numbered(std::string_view line) const { return begin < end && line[begin] != '0'; }
 };
 
-NumberText find_number(std::string_view line) {
+// text_start: where the line's leading whitespace ends.
+NumberText find_number(std::string_view line, std::size_t text_start) {
   NumberText n;
-  n.end = parse_leading_number(line).end;
-  n.begin = n.end;
-  while (n.begin > 0 && is_digit(line[n.begin - 1])) --n.begin;
+  n.end = parse_leading_number(line, text_start).end;
+  // The digits follow the leading whitespace and the sign, if any.
+  bool sign = text_start < line.size() && (line[text_start] == '+' || line[text_start] == '-');
+  n.begin = std::min(n.end, text_start + (sign ? 1 : 0));
   while (n.begin + 1 < n.end && line[n.begin] == '0') ++n.begin;
   return n;
+}
+
+// The position of the first of two blanks side by side at or after pos, or
+// the end of the text. Sixteen (or eight) pairs of neighbours are tested at a
+// time.
+std::size_t find_double_blank(std::string_view text, std::size_t pos) {
+  const char* const p = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = pos;
+#ifdef TARVELIN_INDENT_SSE2
+  const __m128i blank = _mm_set1_epi8(' ');
+  for (; i + 17 <= n; i += 16) {
+    __m128i here = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), blank);
+    __m128i next =
+        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1)), blank);
+    unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(here, next)));
+    if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found));
+  }
+#endif
+  constexpr std::uint64_t ones = 0x0101010101010101u;
+  constexpr std::uint64_t lows = ones * 0x7F;
+  constexpr std::uint64_t highs = ones * 0x80;
+  auto blanks = [](std::uint64_t word) {
+    std::uint64_t x = word ^ (ones * ' ');
+    return ~(((x & lows) + lows) | x) & highs;
+  };
+  for (; i + 9 <= n; i += 8) {
+    std::uint64_t here, next;
+    std::memcpy(&here, p + i, 8);
+    std::memcpy(&next, p + i + 1, 8);
+    if ((blanks(here) & blanks(next)) != 0) break;
+  }
+  for (; i + 1 < n; ++i) {
+    if (p[i] == ' ' && p[i + 1] == ' ') return i;
+  }
+  return n;
+}
+
+// True when entab_line could change something in the statement text (which
+// holds no tab) wherever it stands on a line after blanks and digits: two
+// blanks side by side outside double quotes. A double quote flips the quoted
+// state for the rest of the text, as entab_line counts them.
+bool holds_blank_run(std::string_view text) {
+  std::size_t counted = 0;  // the quotes before this position are counted
+  bool quoted = false;
+  for (std::size_t from = 0;;) {
+    std::size_t run = find_double_blank(text, from);
+    if (run == text.size()) return false;
+    for (; counted < run; ++counted) quoted ^= text[counted] == '"';
+    if (!quoted) return true;
+    // Inside a literal: the search goes on after the quote that closes it.
+    std::size_t close = find_byte(text, run, '"');
+    if (close == text.size()) return false;
+    counted = from = close + 1;
+    quoted = false;
+  }
+}
+
+// Writes at out the run of length blanks that begins at column (with no tab
+// before it on the line) as entab_line writes it when neither a blank nor a
+// tab follows: the blank that fills the last column of the first cell becomes
+// a tab when blanks stand before it in that cell, every further whole cell
+// becomes a tab, and the blanks past the last stop stay. Returns the end.
+char* put_blank_run(char* out, std::size_t column, std::size_t length) {
+  constexpr auto cell = static_cast<std::size_t>(kTabWidth);
+  const std::size_t to_stop = cell - 1 - column % cell;
+  std::size_t held = length;
+  if (to_stop < length) {
+    *out++ = to_stop > 0 ? '\t' : ' ';
+    const std::size_t rest = length - to_stop - 1;
+    for (std::size_t k = rest / cell; k > 0; --k) *out++ = '\t';
+    held = rest % cell;
+  }
+  for (; held > 0; --held) *out++ = ' ';
+  return out;
 }
 
 }  // namespace
@@ -34,43 +118,74 @@ int clamp_indent_spaces(std::int16_t indent_spaces) {
   return indent_spaces;
 }
 
-void IndentWriter::indent(std::string_view line, std::string& written) {
-  detab_line(line, expanded_);
-  std::string_view work(expanded_);
-  rebuilt_.clear();
+// The rebuilt line is the number field and the indentation, one run of
+// blanks after the number's digits, then the statement, which holds no tab
+// (tabs are expanded) and begins and ends with no whitespace. Unless the
+// statement holds two blanks in a row outside double quotes, entab_line would
+// change only that run, so the run is written converted and the statement
+// copied as it stands; other lines go through entab_line whole.
+std::string_view IndentWriter::indent(std::string_view line) {
+  std::string_view work = line;
+  if (find_byte(line, 0, '\t') != line.size()) {
+    detab_line(line, expanded_);
+    work = expanded_;
+  }
 
   // The number is written from its own digits, so a number that does not fit
   // 16 bits is kept as it stands rather than wrapped.
-  NumberText number = find_number(work);
+  const std::size_t text_start = skip_whitespace(work, 0);
+  NumberText number = find_number(work, text_start);
   std::size_t cursor = 0;
+  std::string_view digits;
+  std::size_t blanks = 0;  // the run after the digits, indentation included
   if (number.numbered(work)) {
     cursor = number.end;  // blanks or a sign before the digits go with the number
     number_width_ = number.end - number.begin;
-    rebuilt_.append(work.substr(number.begin, number_width_));
-    rebuilt_.push_back(' ');
+    digits = work.substr(number.begin, number_width_);
+    blanks = 1;
   } else {
     cursor = skip_digits(work, 0);
-    if (number_width_ > 0) rebuilt_.append(number_width_ + 1, ' ');
+    if (number_width_ > 0) blanks = number_width_ + 1;
   }
 
   int before = indent_level_;
   int depth =
       before + classify_statement(work.substr(cursor), indent_level_, x_option_, cursor > 0);
-  if (depth > 0) rebuilt_.append(static_cast<std::size_t>(depth) * indent_spaces_, ' ');
+  if (depth > 0) blanks += static_cast<std::size_t>(depth) * indent_spaces_;
 
-  rebuilt_.append(trim_right(work.substr(skip_spaces(work, cursor))));
-  rebuilt_.append("\r\n");
-  entab_line(rebuilt_, written);
+  std::size_t statement_start = cursor == 0 ? text_start : skip_whitespace(work, cursor);
+  std::size_t statement_end = work.size();  // trailing whitespace and the line end go
+  while (statement_end > statement_start && is_space(work[statement_end - 1])) --statement_end;
+  std::string_view statement = work.substr(statement_start, statement_end - statement_start);
+  if (holds_blank_run(statement)) {
+    rebuilt_.assign(digits);
+    rebuilt_.append(blanks, ' ');
+    rebuilt_.append(statement);
+    rebuilt_.append("\r\n");
+    entab_line(rebuilt_, entabbed_);
+    return entabbed_;
+  }
+
+  // The converted run is never longer than the blanks, so this is room enough.
+  std::size_t room = digits.size() + blanks + statement.size() + 2;
+  if (written_.size() < room) written_.resize(room);
+  char* const first = written_.data();
+  char* out = first;
+  for (char digit : digits) *out++ = digit;
+  out = put_blank_run(out, digits.size(), blanks);
+  std::memcpy(out, statement.data(), statement.size());
+  out += statement.size();
+  *out++ = '\r';
+  *out++ = '\n';
+  return {first, static_cast<std::size_t>(out - first)};
 }
 
 void indent_lines(Run& run, std::int16_t indent_spaces, bool x_option) {
   LinePass pass{kHeadingAfterPass, format("Reading %s, indenting lines, and writing %s\n",
                                           run.input_name.c_str(), run.output_name.c_str())};
   IndentWriter writer(clamp_indent_spaces(indent_spaces), x_option);
-  std::string written;
   run_line_pass(run, pass, [&](std::string_view line) {
-    writer.indent(line, written);
-    run.write_output(written);
+    run.write_output(writer.indent(line));
     return true;
   });
 }

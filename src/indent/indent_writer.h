@@ -30,7 +30,11 @@ class IndentWriter {
   // the line's printed depth times the blanks per level, the statement without
   // its own leading and trailing whitespace, CR LF; blanks that reach a tab
   // stop become tabs. Nothing of the line's text is cut, however long.
-  void indent(std::string_view line, std::string& written);
+  void indent(std::string_view line, std::string& written) { written.assign(indent(line)); }
+
+  // The same rebuild, into a buffer of the writer's own: the view stays valid
+  // until the next call.
+  std::string_view indent(std::string_view line);
 
   // The running block depth after the lines so far; below 0 after closers
   // without openers.
@@ -43,6 +47,8 @@ class IndentWriter {
   std::size_t number_width_ = 0;  // digits of the last line number; 0 before the first
   std::string expanded_;
   std::string rebuilt_;
+  std::string entabbed_;
+  std::string written_;  // only grows, so most lines are written without a resize
 };
 
 // The /i pass over the open input into the open output.

@@ -1,10 +1,15 @@
 #include "indent/statement_classifier.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "driver/text.h"
+#include "indent/byte_search.h"
+#include "indent/keyword_start.h"
+#include "indent/whitespace_skip.h"
 
 namespace tarvelin {
 
@@ -12,17 +17,15 @@ namespace {
 
 constexpr std::size_t kRemark = std::string_view::npos;
 
-// The first letters of the block keywords in both cases, and the two
-// characters that start a literal or a remark.
-constexpr std::array<bool, 256> kMayStartKeyword = [] {
-  std::array<bool, 256> table{};
-  for (char c : std::string_view("CcDdEeFfLlNnOoRrSsTtWw\"'")) {
-    table[static_cast<unsigned char>(c)] = true;
-  }
-  return table;
-}();
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kLows = kOnes * 0x7F;
+constexpr std::uint64_t kHighs = kOnes * 0x80;
 
-constexpr bool may_start_keyword(char c) { return kMayStartKeyword[static_cast<unsigned char>(c)]; }
+// The high bit of every byte of word that equals c, and no other bit.
+constexpr std::uint64_t bytes_equal(std::uint64_t word, char c) {
+  std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  return ~(((x & kLows) + kLows) | x) & kHighs;
+}
 
 // One call's scan. Every step returns the position where the search goes on,
 // always past the position it was given, or kRemark when a remark begins.
@@ -32,17 +35,11 @@ class Scan {
       : text_(text), x_option_(x_option), follows_number_(follows_number) {}
 
   void run() {
-    std::size_t pos = skip_digits(text_, 0);
+    // No keyword can start in the indentation.
+    std::size_t pos = skip_whitespace(text_, skip_digits(text_, 0));
     while (pos < text_.size()) {
-      std::size_t k = pos;
-      while (k < text_.size() && !may_start_keyword(text_[k])) ++k;
+      std::size_t k = find_keyword_start(text_, pos);
       if (k == text_.size()) return;
-      // A remark may begin anywhere; a keyword or a literal only at a word start.
-      if (text_[k] != '\'' && k != 0 && !is_space(text_[k - 1])) {
-        pos = k + 1;  // inside a word: go on at its end
-        while (pos < text_.size() && !is_space(text_[pos]) && text_[pos] != '\'') ++pos;
-        continue;
-      }
       pos = act(k);
       if (pos == kRemark) return;
     }
@@ -56,16 +53,45 @@ class Scan {
   bool space_at(std::size_t p) const { return p >= text_.size() || is_space(text_[p]); }
   bool apostrophe_at(std::size_t p) const { return p < text_.size() && text_[p] == '\''; }
   bool space_or_apostrophe_at(std::size_t p) const { return space_at(p) || apostrophe_at(p); }
-  bool word_at(std::size_t p, std::string_view upper) const {
-    return matches_word(text_, p, upper);
+  // The keyword's letters at p in either case. A letter's two cases differ
+  // only in the bit 0x20, which no other character can make equal to an
+  // upper-case letter, so up to eight letters are compared at once.
+  template <std::size_t N>
+  bool word_at(std::size_t p, const char (&upper)[N]) const {
+    constexpr std::size_t length = N - 1;
+    static_assert(length >= 1 && length <= 8);
+    if constexpr (std::endian::native == std::endian::little) {
+      if (p <= text_.size() && text_.size() - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text_.data() + p, 8);
+        std::uint64_t wanted = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+          wanted |= std::uint64_t{static_cast<unsigned char>(upper[i])} << (8 * i);
+        }
+        constexpr std::uint64_t mask = length == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * length)) - 1;
+        return (word & mask & (kOnes * 0xDF)) == wanted;
+      }
+    }
+    return matches_word(text_, p, std::string_view(upper, length));
   }
   int step(int plain, int with_x) const { return x_option_ ? with_x : plain; }
 
   // Just past the closing quote of the literal whose text starts at p, or past
   // the line feed or Ctrl-Z that ends it unclosed; the end of the text if none.
   std::size_t literal_end(std::size_t p) const {
-    while (p < text_.size()) {
-      char c = text_[p++];
+    const char* const t = text_.data();
+    const std::size_t n = text_.size();
+    if constexpr (std::endian::native == std::endian::little) {
+      for (; p + 8 <= n; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, t + p, 8);
+        std::uint64_t ends =
+            bytes_equal(word, '"') | bytes_equal(word, '\n') | bytes_equal(word, kCtrlZ);
+        if (ends != 0) return p + static_cast<std::size_t>(std::countr_zero(ends)) / 8 + 1;
+      }
+    }
+    while (p < n) {
+      char c = t[p++];
       if (c == '"' || c == '\n' || c == kCtrlZ) break;
     }
     return p;
@@ -74,8 +100,7 @@ class Scan {
   // The next colon at or after p, or the end of the text. A colon inside a
   // literal ends the statement too: this scan does not tell them apart.
   std::size_t statement_end(std::size_t p) const {
-    std::size_t colon = text_.find(':', p);
-    return colon == std::string_view::npos ? text_.size() : colon;
+    return find_byte(text_, p, ':');
   }
 
   // REM starts a remark only as a word of its own.

@@ -1,0 +1,96 @@
+// Where the statement classifier's scan next stops: the search for word starts.
+#ifndef TARVELIN_INDENT_KEYWORD_START_H_
+#define TARVELIN_INDENT_KEYWORD_START_H_
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <string_view>
+
+#include "driver/text.h"
+#include "indent/byte_search.h"
+
+
+namespace tarvelin {
+
+namespace keyword_start_detail {
+
+// The first letters of the block keywords in both cases, and the two
+// characters that start a literal or a remark.
+constexpr std::array<bool, 256> kFilter = [] {
+  std::array<bool, 256> table{};
+  for (char c : std::string_view("CcDdEeFfLlNnOoRrSsTtWw\"'")) {
+    table[static_cast<unsigned char>(c)] = true;
+  }
+  return table;
+}();
+
+#ifdef TARVELIN_INDENT_SSE2
+// One bit for each of the 16 characters at p[0..15] that is an apostrophe, or
+// a character of the filter set after whitespace (p[-1] is read).
+inline unsigned block_starts(const char* p) {
+  const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));
+  // Only a letter's two cases differ in the bit 0x20 alone and meet a lower-case letter.
+  const __m128i folded = _mm_or_si128(here, _mm_set1_epi8(0x20));
+  auto is = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+  // v - first is at most last - first: the bytes from first to last.
+  auto within = [](__m128i v, char first, char last) {
+    const __m128i above = _mm_sub_epi8(v, _mm_set1_epi8(first));
+    return _mm_cmpeq_epi8(_mm_min_epu8(above, _mm_set1_epi8(static_cast<char>(last - first))),
+                          above);
+  };
+  // c to f, l, n and o, r to t, w.
+  __m128i letters = _mm_or_si128(within(folded, 'c', 'f'), within(folded, 'r', 't'));
+  letters = _mm_or_si128(letters, _mm_or_si128(is(folded, 'l'), is(folded, 'w')));
+  letters = _mm_or_si128(letters, _mm_or_si128(within(folded, 'n', 'o'), is(here, '"')));
+  // Whitespace: a blank, or a code from 9 to 13.
+  const __m128i space = _mm_or_si128(is(before, ' '), within(before, '\t', '\r'));
+  const __m128i starts = _mm_or_si128(_mm_and_si128(letters, space), is(here, '\''));
+  return static_cast<unsigned>(_mm_movemask_epi8(starts));
+}
+#endif
+
+}  // namespace keyword_start_detail
+
+// The first position at or after pos (pos inside the text) where the scan
+// acts, or the end of the text: an apostrophe anywhere, since a remark may
+// begin inside a word, or a character of the filter set ("CcDdEeFfLlNnOoRrSs
+// TtWw", the double quote and the apostrophe) at a word start, that is at the
+// first character of the text or right after whitespace. (A character of the
+// set inside a word sends the search on to the end of the word, where the
+// next such position can come at the earliest.) Sixteen characters are tested
+// at a time where the processor allows.
+inline std::size_t find_keyword_start(std::string_view text, std::size_t pos) {
+  using keyword_start_detail::kFilter;
+  const char* const p = text.data();
+  const std::size_t n = text.size();
+  auto starts_at = [p](std::size_t k) {
+    return kFilter[static_cast<unsigned char>(p[k])] && (p[k] == '\'' || is_space(p[k - 1]));
+  };
+  if (kFilter[static_cast<unsigned char>(p[pos])] &&
+      (p[pos] == '\'' || pos == 0 || is_space(p[pos - 1]))) {
+    return pos;
+  }
+  std::size_t i = pos + 1;  // from here on every position has one before it
+#ifdef TARVELIN_INDENT_SSE2
+  for (; i + 16 <= n; i += 16) {
+    unsigned found = keyword_start_detail::block_starts(p + i);
+    if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found));
+  }
+  if (i < n && n >= 17) {
+    // The last sixteen characters, less those already searched.
+    const std::size_t last = n - 16;
+    unsigned found = keyword_start_detail::block_starts(p + last) >> (i - last);
+    return found != 0 ? i + static_cast<std::size_t>(std::countr_zero(found)) : n;
+  }
+#endif
+  for (; i < n; ++i) {
+    if (starts_at(i)) return i;
+  }
+  return n;
+}
+
+}  // namespace tarvelin
+
+#endif  // TARVELIN_INDENT_KEYWORD_START_H_
