@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "driver/input_file.h"
 #include "driver/line_pass.h"
 #include "driver/text.h"
 #include "xref/char_class.h"
@@ -99,7 +100,10 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
   LabelIndex label_index;
   try {
     if (mode == 'L') {
-      read_all(run, class_digit, read_number_token<InputFile>,
+      read_all(run, class_digit,
+               [](CharSource<InputFile>& source, std::string& token, std::uint16_t capacity) {
+                 return read_number_token(source, token, capacity);
+               },
                [&](std::string& token, std::uint32_t line) {
                  std::uint16_t value = label_value(token);
                  if (labels != nullptr && label_set_test(value, *labels) != 0) {
@@ -108,7 +112,10 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
                });
       label_index.entries();  // sorted in now, while running out of memory leaves no output file
     } else {
-      read_all(run, class_letter, read_name_token<InputFile>,
+      read_all(run, class_letter,
+               [](CharSource<InputFile>& source, std::string& token, std::uint16_t capacity) {
+                 return read_name_token(source, token, capacity);
+               },
                [&](std::string& token, std::uint32_t line) {
                  upper_case(token);
                  if (wanted_name(mode, token)) names.add(token, line);
