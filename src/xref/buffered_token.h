@@ -67,16 +67,35 @@ std::int16_t skip_literal_or_remark(Bytes& bytes, bool literal) {
   }
 }
 
+// How many of the first bytes of ahead are tokens of one character that a
+// reader passing over all but long tokens, line ends and ends would pass over:
+// bytes that neither start a long token, a literal or a remark (nor may start
+// one: R for the number reader, whose letters are single tokens), nor are a
+// line end or an end. Each such byte is a token whatever follows it.
+inline std::size_t passed_over_run(std::string_view ahead, const TokenRules& rules) {
+  const auto* p = reinterpret_cast<const unsigned char*>(ahead.data());
+  std::size_t i = 0;
+  for (; i < ahead.size(); ++i) {
+    std::int16_t k = char_class[p[i]];
+    bool passed = k != rules.long_class && k != class_quote && k != class_remark &&
+                  k != class_line_end && k != class_end &&
+                  (k != class_letter || (rules.letters_continue ? false : (p[i] | 0x20) != 'r'));
+    if (!passed) break;
+  }
+  return i;
+}
+
 // Reads one token as the byte-by-byte reader does from the same bytes with
 // nothing pushed back, but from the buffer of bytes: the look-ahead and the
 // byte that ends a name are looked at and left there rather than taken and
 // pushed back, which gives the same characters again in the same order.
 // Returns false, having taken nothing, when the token reaches past the
 // buffered bytes before its end is known (the byte-by-byte reader then takes
-// it); else stores the token and its kind.
+// it); else stores the token's kind and its text: a view of the buffer, valid
+// until the next read, or of spare.
 template <BufferedBytes Bytes>
-bool read_buffered_token(Bytes& bytes, std::string& token, std::uint16_t capacity,
-                         const TokenRules& rules, std::int16_t& kind) {
+bool read_buffered_token(Bytes& bytes, std::string& spare, std::uint16_t capacity,
+                         const TokenRules& rules, std::int16_t& kind, std::string_view& text) {
   using namespace buffered_token_detail;
   std::string_view ahead = bytes.buffered();
   std::size_t n = ahead.size();
@@ -103,20 +122,26 @@ bool read_buffered_token(Bytes& bytes, std::string& token, std::uint16_t capacit
     if (i < capacity) {
       // p[i] ends the token and is read again; a suffix also belongs to it.
       bool suffix = rules.keeps_suffix && char_class[p[i]] == class_suffix;
-      token.assign(ahead.data(), suffix ? i + 1 : i);
+      text = ahead.substr(0, suffix ? i + 1 : i);
       bytes.skip(i);
     } else {
       // The count ran out: the last name character read is lost.
-      token.assign(ahead.data(), capacity - 1u);
+      text = ahead.substr(0, capacity - 1u);
       bytes.skip(capacity);
     }
     kind = rules.long_class;
     return true;
   }
 
-  token.assign(1, static_cast<char>(c));
   bytes.skip(1);
-  kind = k == class_quote || k == class_remark ? skip_literal_or_remark(bytes, k == class_quote) : k;
+  if (k == class_quote || k == class_remark) {
+    spare.assign(1, static_cast<char>(c));  // the skip may load the buffer anew
+    text = spare;
+    kind = skip_literal_or_remark(bytes, k == class_quote);
+  } else {
+    text = ahead.substr(0, 1);
+    kind = k;
+  }
   return true;
 }
 

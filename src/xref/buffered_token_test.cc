@@ -114,6 +114,28 @@ void expect_same_tokens(std::string_view text, const std::vector<std::size_t>& l
   ASSERT_EQ(plain_tokens, buffered_tokens) << what << " (" << reading.name << ")";
   EXPECT_EQ(plain_errors, "") << what;
   EXPECT_EQ(buffered_errors, "") << what;
+
+  // The tokens that the cross-reference keeps, the others passed over.
+  std::vector<Token> kept;
+  for (const Token& token : plain_tokens) {
+    if (token.kind == reading.rules.long_class || token.kind == class_line_end ||
+        token.kind == class_end) {
+      kept.push_back(token);
+    }
+  }
+  std::string kept_errors;
+  ChunkedBytes again(text, loads);
+  auto kept_tokens = tokens_of(
+      again, kept.size(),
+      [&](CharSource<ChunkedBytes>& source, std::string& spare) {
+        KeptToken token = read_kept_token(source, spare, reading.capacity, reading.rules);
+        std::string copy(token.text);  // the view may be of spare
+        spare = copy;
+        return token.kind;
+      },
+      kept_errors);
+  ASSERT_EQ(kept, kept_tokens) << what << " (" << reading.name << ", kept tokens)";
+  EXPECT_EQ(kept_errors, "") << what;
 }
 
 const Reading kReadings[] = {

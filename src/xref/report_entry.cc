@@ -1,5 +1,7 @@
 #include "xref/report_entry.h"
 
+#include <algorithm>
+
 namespace tarvelin {
 
 namespace {
@@ -26,15 +28,31 @@ void append_right_aligned(std::string& out, std::uint32_t n, std::size_t width) 
 }  // namespace
 
 void append_entry_lines(std::string& out, std::span<const std::uint32_t> lines) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i != 0 && i % kNumbersPerRow == 0) {
-      out.append("\r\n");
-      out.append(kHeadWidth, ' ');
-      out.append(":  ");
+  static constexpr std::string_view kRowBreak = "\r\n                    :  ";
+  static_assert(kRowBreak.size() == 2 + kHeadWidth + 3);
+  constexpr std::size_t kWidest = 1 + 10;  // a tab and the digits of the largest line
+  // Written in place into room for the widest numbers, then cut to what was written.
+  std::size_t start = out.size();
+  out.resize(start + lines.size() * kWidest + lines.size() / kNumbersPerRow * kRowBreak.size());
+  char* p = out.data() + start;
+  std::size_t in_row = 0;
+  for (std::uint32_t n : lines) {
+    if (in_row == kNumbersPerRow) {
+      p = std::copy(kRowBreak.begin(), kRowBreak.end(), p);
+      in_row = 0;
     }
-    out.push_back('\t');
-    append_right_aligned(out, lines[i], kNumberWidth);
+    ++in_row;
+    *p++ = '\t';
+    char digits[10];
+    std::size_t count = 0;
+    do {
+      digits[sizeof digits - 1 - count++] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n != 0);
+    for (std::size_t pad = count; pad < kNumberWidth; ++pad) *p++ = ' ';
+    p = std::copy(digits + sizeof digits - count, digits + sizeof digits, p);
   }
+  out.resize(static_cast<std::size_t>(p - out.data()));
   out.append("\r\n");
 }
 

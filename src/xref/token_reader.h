@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "xref/buffered_token.h"
 #include "xref/char_class.h"
@@ -67,16 +68,52 @@ std::int16_t read_token_by_bytes(CharSource<Bytes>& source, std::string& token,
   return k;
 }
 
+// read_token_by_bytes, from the source's buffer where it can.
 template <typename Bytes>
 std::int16_t read_token(CharSource<Bytes>& source, std::string& token, std::uint16_t capacity,
                         const TokenRules& rules) {
   if constexpr (BufferedBytes<Bytes>) {
     std::int16_t kind;
-    if (source.holds_none() && read_buffered_token(source.bytes(), token, capacity, rules, kind)) {
+    std::string_view text;
+    if (source.holds_none() &&
+        read_buffered_token(source.bytes(), token, capacity, rules, kind, text)) {
+      if (text.data() != token.data()) token.assign(text);
       return kind;
     }
   }
   return read_token_by_bytes(source, token, capacity, rules);
+}
+
+// A token that the cross-reference counts or indexes.
+struct KeptToken {
+  std::int16_t kind;      // rules.long_class, class_line_end or class_end
+  std::string_view text;  // valid until the next read
+};
+
+// Reads tokens as read_token does up to the next one of the long kind, a line
+// end or an end, and returns that one; the tokens before it are passed over.
+// Its text is a view of the source's buffer or of spare.
+template <typename Bytes>
+KeptToken read_kept_token(CharSource<Bytes>& source, std::string& spare, std::uint16_t capacity,
+                          const TokenRules& rules) {
+  auto kept = [&](std::int16_t kind) {
+    return kind == rules.long_class || kind == class_line_end || kind == class_end;
+  };
+  for (;;) {
+    if constexpr (BufferedBytes<Bytes>) {
+      if (source.holds_none()) {
+        Bytes& bytes = source.bytes();
+        bytes.skip(passed_over_run(bytes.buffered(), rules));
+        KeptToken token;
+        if (read_buffered_token(bytes, spare, capacity, rules, token.kind, token.text)) {
+          if (kept(token.kind)) return token;
+          continue;
+        }
+      }
+    }
+    std::int16_t kind = read_token_by_bytes(source, spare, capacity, rules);
+    if (kept(kind)) return {kind, spare};
+  }
 }
 
 // Reads one token into token (cleared first) and returns its kind, a class
