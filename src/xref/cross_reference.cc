@@ -62,12 +62,22 @@ void read_all(Run& run, const TokenRules& rules, Take&& take) {
   }
 }
 
-template <typename Entries, typename Append>
-void write_entries(Run& run, const Entries& entries, Append&& append) {
+// Writes each entry with a star for it.
+void write_names(Run& run, const NameIndex& names) {
   std::string text;
-  for (const auto& [key, list] : entries) {
+  for (const auto& [name, list] : names.entries()) {
     text.clear();
-    append(text, key, list.lines());
+    append_name_entry(text, name, list.lines());
+    run.write_output(text);
+    run.console().star();
+  }
+}
+
+void write_labels(Run& run, const LabelIndex& labels) {
+  std::string text;
+  for (const LabelIndex::Entry& entry : labels.entries()) {
+    text.clear();
+    append_label_entry(text, entry.label, entry.lines);
     run.write_output(text);
     run.console().star();
   }
@@ -122,9 +132,9 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
   run.open_output(mode);
   run.write_output(format("%s cross-referenced to physical line numbers.\r\n", title.c_str()));
   if (mode == 'L') {
-    write_entries(run, label_index.entries(), append_label_entry);
+    write_labels(run, label_index);
   } else {
-    write_entries(run, names.entries(), append_name_entry);
+    write_names(run, names);
   }
 }
 

@@ -13,6 +13,15 @@ namespace {
 using Lines = std::vector<std::uint32_t>;
 
 Lines lines_of(const LineList& list) { return Lines(list.lines().begin(), list.lines().end()); }
+Lines lines_of(std::span<const std::uint32_t> lines) { return Lines(lines.begin(), lines.end()); }
+
+// The lines of a label in the index, none when it has no entry.
+Lines lines_of(const LabelIndex& index, std::uint32_t label) {
+  for (const LabelIndex::Entry& entry : index.entries()) {
+    if (entry.label == label) return lines_of(entry.lines);
+  }
+  return {};
+}
 
 TEST(NameIndex, KeepsNamesInUnsignedByteOrder) {
   NameIndex index;
@@ -43,9 +52,9 @@ TEST(LabelIndex, OrdersByNumberNotByText) {
   for (std::uint32_t label : {100u, 20u, 65529u, 5u, 20u}) index.add(label, 7);
   index.add(20, 9);
   std::vector<std::uint32_t> labels;
-  for (const auto& [label, list] : index.entries()) labels.push_back(label);
+  for (const LabelIndex::Entry& entry : index.entries()) labels.push_back(entry.label);
   EXPECT_EQ(labels, (std::vector<std::uint32_t>{5, 20, 100, 65529}));
-  EXPECT_EQ(lines_of(index.entries().at(20)), (Lines{7, 9}));
+  EXPECT_EQ(lines_of(index, 20), (Lines{7, 9}));
 }
 
 // Keys that arrive in ascending order (the line numbers of a program) must
@@ -62,7 +71,7 @@ TEST(LabelIndex, TakesManyAscendingLabelsQuickly) {
   }
   EXPECT_EQ(labels.entries().size(), 70000u);
   EXPECT_EQ(names.entries().size(), 70000u);
-  EXPECT_EQ(lines_of(labels.entries().rbegin()->second), (Lines{70000, 70001}));
+  EXPECT_EQ(lines_of(labels.entries().back().lines), (Lines{70000, 70001}));
 }
 
 }  // namespace
