@@ -8,25 +8,41 @@ namespace {
 
 constexpr std::size_t kFirstSlots = 1024;
 
-// Mixes the name eight bytes at a time; names are short.
-std::uint64_t hash_name(std::string_view name) {
+std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
   constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
-  std::uint64_t h = name.size() * kMultiplier;
+  h = (h ^ word) * kMultiplier;
+  return h ^ (h >> 29);
+}
+
+std::uint64_t load8(const char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, 8);
+  return word;
+}
+
+std::uint64_t load4(const char* p) {
+  std::uint32_t word;
+  std::memcpy(&word, p, 4);
+  return word;
+}
+
+// Mixes the name eight bytes at a time, the last eight (which may overlap the
+// ones before) included; names are short.
+std::uint64_t hash_name(std::string_view name) {
   const char* p = name.data();
   std::size_t n = name.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    h = (h ^ word) * kMultiplier;
-    h ^= h >> 29;
+  std::uint64_t h = n;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) h = mix(h, load8(p + i));
+    h = mix(h, load8(p + n - 8));
+  } else if (n >= 4) {
+    h = mix(h, load4(p) << 32 | load4(p + n - 4));
+  } else if (n > 0) {
+    h = mix(h, static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16 |
+                   static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
+                   static_cast<unsigned char>(p[n - 1]));
   }
-  if (n > 0) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, n);
-    h = (h ^ word) * kMultiplier;
-    h ^= h >> 29;
-  }
-  return h ^ (h >> 32);
+  return mix(h, 0);
 }
 
 }  // namespace

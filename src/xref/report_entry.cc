@@ -1,6 +1,7 @@
 #include "xref/report_entry.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tarvelin {
 
@@ -9,6 +10,11 @@ namespace {
 constexpr std::size_t kHeadWidth = 20;
 constexpr std::size_t kNumberWidth = 4;
 constexpr std::size_t kNumbersPerRow = 7;
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 void append_right_aligned(std::string& out, std::string_view text, std::size_t width) {
   if (text.size() < width) out.append(width - text.size(), ' ');
@@ -43,13 +49,20 @@ void append_entry_lines(std::string& out, std::span<const std::uint32_t> lines) 
     }
     ++in_row;
     *p++ = '\t';
+    if (n < 10000) {  // the usual width: two pairs of digits, leading zeros blank
+      std::memcpy(p, &kDigitPairs[2 * (n / 100)], 2);
+      std::memcpy(p + 2, &kDigitPairs[2 * (n % 100)], 2);
+      std::size_t blanks = n < 10 ? 3 : n < 100 ? 2 : n < 1000 ? 1 : 0;
+      std::memset(p, ' ', blanks);
+      p += kNumberWidth;
+      continue;
+    }
     char digits[10];
     std::size_t count = 0;
     do {
       digits[sizeof digits - 1 - count++] = static_cast<char>('0' + n % 10);
       n /= 10;
     } while (n != 0);
-    for (std::size_t pad = count; pad < kNumberWidth; ++pad) *p++ = ' ';
     p = std::copy(digits + sizeof digits - count, digits + sizeof digits, p);
   }
   out.resize(static_cast<std::size_t>(p - out.data()));

@@ -101,14 +101,10 @@ KeptToken read_kept_token(CharSource<Bytes>& source, std::string& spare, std::ui
   };
   for (;;) {
     if constexpr (BufferedBytes<Bytes>) {
-      if (source.holds_none()) {
-        Bytes& bytes = source.bytes();
-        bytes.skip(passed_over_run(bytes.buffered(), rules));
-        KeptToken token;
-        if (read_buffered_token(bytes, spare, capacity, rules, token.kind, token.text)) {
-          if (kept(token.kind)) return token;
-          continue;
-        }
+      KeptToken token;
+      if (source.holds_none() && read_kept_buffered_token(source.bytes(), spare, capacity, rules,
+                                                          token.kind, token.text)) {
+        return token;
       }
     }
     std::int16_t kind = read_token_by_bytes(source, spare, capacity, rules);

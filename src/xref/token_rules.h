@@ -12,6 +12,8 @@ struct TokenRules {
   std::int16_t long_class;  // the class that starts and gives a long token
   bool letters_continue;    // names go on with letters and digits, numbers with digits only
   bool keeps_suffix;        // a type suffix right after the token belongs to it
+
+  constexpr bool operator==(const TokenRules&) const = default;
 };
 
 inline constexpr TokenRules kNameRules{class_letter, true, true};
