@@ -16,6 +16,12 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+std::size_t decimal_digits(std::uint32_t n) {
+  std::size_t count = 1;
+  for (; n >= 10; n /= 10) ++count;
+  return count;
+}
+
 void append_right_aligned(std::string& out, std::string_view text, std::size_t width) {
   if (text.size() < width) out.append(width - text.size(), ' ');
   out.append(text);
@@ -49,21 +55,21 @@ void append_entry_lines(std::string& out, std::span<const std::uint32_t> lines) 
     }
     ++in_row;
     *p++ = '\t';
-    if (n < 10000) {  // the usual width: two pairs of digits, leading zeros blank
-      std::memcpy(p, &kDigitPairs[2 * (n / 100)], 2);
-      std::memcpy(p + 2, &kDigitPairs[2 * (n % 100)], 2);
-      std::size_t blanks = n < 10 ? 3 : n < 100 ? 2 : n < 1000 ? 1 : 0;
-      std::memset(p, ' ', blanks);
-      p += kNumberWidth;
-      continue;
+    // Right-aligned in 4 columns, wider whole; filled from the right two digits at a time.
+    std::size_t count = decimal_digits(n);
+    std::size_t width = count < kNumberWidth ? kNumberWidth : count;
+    std::memset(p, ' ', width - count);
+    char* at = p + width;
+    for (; n >= 100; n /= 100) {
+      at -= 2;
+      std::memcpy(at, &kDigitPairs[2 * (n % 100)], 2);
     }
-    char digits[10];
-    std::size_t count = 0;
-    do {
-      digits[sizeof digits - 1 - count++] = static_cast<char>('0' + n % 10);
-      n /= 10;
-    } while (n != 0);
-    p = std::copy(digits + sizeof digits - count, digits + sizeof digits, p);
+    if (n >= 10) {
+      std::memcpy(at - 2, &kDigitPairs[2 * n], 2);
+    } else {
+      at[-1] = static_cast<char>('0' + n);
+    }
+    p += width;
   }
   out.resize(static_cast<std::size_t>(p - out.data()));
   out.append("\r\n");
