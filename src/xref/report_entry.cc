@@ -20,19 +20,27 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-std::size_t decimal_digits(std::uint32_t n) {
-  std::size_t count = 1;
-  for (; n >= 10; n /= 10) ++count;
-  return count;
+constexpr std::size_t decimal_digits(std::uint32_t n) {
+  return n < 10           ? 1
+         : n < 100        ? 2
+         : n < 1000       ? 3
+         : n < 10000      ? 4
+         : n < 100000     ? 5
+         : n < 1000000    ? 6
+         : n < 10000000   ? 7
+         : n < 100000000  ? 8
+         : n < 1000000000 ? 9
+                          : 10;
 }
 
-// Writes n in decimal right-aligned in width columns (wider whole) at p,
+// Writes n in decimal right-aligned in Width columns (wider whole) at p,
 // filled from the right two digits at a time; returns the end.
-char* put_decimal(char* p, std::uint32_t n, std::size_t width) {
+template <std::size_t Width>
+char* put_decimal(char* p, std::uint32_t n) {
   std::size_t count = decimal_digits(n);
-  if (count > width) width = count;
-  std::memset(p, ' ', width - count);
-  char* at = p + width;
+  std::memset(p, ' ', Width);  // the widest padding, before the digits go in
+  char* end = p + (count > Width ? count : Width);
+  char* at = end;
   for (; n >= 100; n /= 100) {
     at -= 2;
     std::memcpy(at, &kDigitPairs[2 * (n % 100)], 2);
@@ -42,7 +50,7 @@ char* put_decimal(char* p, std::uint32_t n, std::size_t width) {
   } else {
     at[-1] = static_cast<char>('0' + n);
   }
-  return p + width;
+  return end;
 }
 
 char* put_text(char* p, std::string_view text) {
@@ -64,7 +72,7 @@ char* put_lines(char* p, std::span<const std::uint32_t> lines) {
     }
     ++in_row;
     *p++ = '\t';
-    p = put_decimal(p, n, kNumberWidth);
+    p = put_decimal<kNumberWidth>(p, n);
   }
   return put_text(p, "\r\n");
 }
@@ -100,7 +108,7 @@ void append_label_entry(std::string& out, std::uint32_t label,
                         std::span<const std::uint32_t> lines) {
   std::size_t head = kHeadWidth + kHeadEnd.size();  // 20 columns hold any 32-bit number
   append_in_place(out, head + lines_room(lines.size()), [&](char* p) {
-    p = put_decimal(p, label, kHeadWidth);
+    p = put_decimal<kHeadWidth>(p, label);
     p = put_text(p, kHeadEnd);
     return put_lines(p, lines);
   });
