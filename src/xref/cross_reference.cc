@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "driver/input_file.h"
 #include "driver/line_pass.h"
 #include "driver/text.h"
 #include "xref/char_class.h"
@@ -19,10 +20,6 @@ namespace {
 // A name keeps at most 41 characters and a type suffix.
 constexpr std::uint16_t kTokenCapacity = 42;
 
-void upper_case(std::string& token) {
-  for (char& c : token) c = to_upper(c);
-}
-
 // The value of the leading digits, up to a point or the end, modulo 65536.
 std::uint16_t label_value(std::string_view token) {
   std::uint16_t value = 0;
@@ -33,40 +30,54 @@ std::uint16_t label_value(std::string_view token) {
   return value;
 }
 
-bool wanted_name(char mode, std::string_view name) {
-  if (mode == 'X') return true;
-  bool keyword = keyword_lookup(name) != nullptr;
-  return mode == 'K' ? keyword : !keyword;
+bool is_keyword(std::string_view name) { return keyword_lookup(name) != nullptr; }
+bool is_no_keyword(std::string_view name) { return keyword_lookup(name) == nullptr; }
+
+// The names that the mode lists: keywords, variables or all (null).
+NameIndex::Wanted wanted_names(char mode) {
+  if (mode == 'K') return is_keyword;
+  if (mode == 'V') return is_no_keyword;
+  return nullptr;
 }
 
-// Reads tokens with read_token up to the end of the input, counting physical
+// Reads the tokens of the rules up to the end of the input, counting physical
 // lines by their line feeds with a star for each, and hands every token of
-// the long kind to take(token, line).
-template <typename Read, typename Take>
-void read_all(Run& run, std::int16_t long_kind, Read&& read_token, Take&& take) {
+// the long kind to take(text, line).
+template <typename Take>
+void read_all(Run& run, const TokenRules& rules, Take&& take) {
   CharSource<InputFile> source(run.input(), run.console());
-  std::string token;
+  std::string spare;
   std::uint32_t line = 1;
   run.console().star();
   for (;;) {
-    std::int16_t kind = read_token(source, token, kTokenCapacity);
-    if (kind == long_kind) {
-      take(token, line);
-    } else if (kind == class_line_end) {
+    KeptToken token = read_kept_token(source, spare, kTokenCapacity, rules);
+    if (token.kind == class_line_end) {
       ++line;
       run.console().star();
-    } else if (kind == class_end) {
+    } else if (token.kind == class_end) {
       break;
+    } else {
+      take(token.text, line);
     }
   }
 }
 
-template <typename Entries, typename Append>
-void write_entries(Run& run, const Entries& entries, Append&& append) {
+// Writes each entry with a star for it.
+void write_names(Run& run, const NameIndex& names) {
   std::string text;
-  for (const auto& [key, list] : entries) {
+  for (const auto& [name, list] : names.entries()) {
     text.clear();
-    append(text, key, list.lines());
+    append_name_entry(text, name, list.lines());
+    run.write_output(text);
+    run.console().star();
+  }
+}
+
+void write_labels(Run& run, const LabelIndex& labels) {
+  std::string text;
+  for (const LabelIndex::Entry& entry : labels.entries()) {
+    text.clear();
+    append_label_entry(text, entry.label, entry.lines);
     run.write_output(text);
     run.console().star();
   }
@@ -95,24 +106,21 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
   console.err(
       format("Reading %s and making %s crossref table.\n", run.input_name.c_str(), title.c_str()));
 
-  NameIndex names;
+  NameIndex names(wanted_names(mode));
   LabelIndex label_index;
   try {
     if (mode == 'L') {
-      read_all(run, class_digit, read_number_token<InputFile>,
-               [&](std::string& token, std::uint32_t line) {
-                 std::uint16_t value = label_value(token);
-                 if (labels != nullptr && label_set_test(value, *labels) != 0) {
-                   label_index.add(value, line);
-                 }
-               });
+      read_all(run, kNumberRules, [&](std::string_view token, std::uint32_t line) {
+        std::uint16_t value = label_value(token);
+        if (labels != nullptr && label_set_test(value, *labels) != 0) label_index.add(value, line);
+      });
       label_index.entries();  // sorted in now, while running out of memory leaves no output file
     } else {
-      read_all(run, class_letter, read_name_token<InputFile>,
-               [&](std::string& token, std::uint32_t line) {
-                 upper_case(token);
-                 if (wanted_name(mode, token)) names.add(token, line);
-               });
+      char upper[kTokenCapacity + 1];
+      read_all(run, kNameRules, [&](std::string_view token, std::uint32_t line) {
+        for (std::size_t i = 0; i < token.size(); ++i) upper[i] = to_upper(token[i]);
+        names.add(std::string_view(upper, token.size()), line);
+      });
     }
   } catch (const std::bad_alloc&) {
     run.abort("Out of memory.");
@@ -124,9 +132,9 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
   run.open_output(mode);
   run.write_output(format("%s cross-referenced to physical line numbers.\r\n", title.c_str()));
   if (mode == 'L') {
-    write_entries(run, label_index.entries(), append_label_entry);
+    write_labels(run, label_index);
   } else {
-    write_entries(run, names.entries(), append_name_entry);
+    write_names(run, names);
   }
 }
 

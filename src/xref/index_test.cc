@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "xref/label_index.h"
@@ -13,6 +14,15 @@ namespace {
 using Lines = std::vector<std::uint32_t>;
 
 Lines lines_of(const LineList& list) { return Lines(list.lines().begin(), list.lines().end()); }
+Lines lines_of(std::span<const std::uint32_t> lines) { return Lines(lines.begin(), lines.end()); }
+
+// The lines of a label in the index, none when it has no entry.
+Lines lines_of(const LabelIndex& index, std::uint32_t label) {
+  for (const LabelIndex::Entry& entry : index.entries()) {
+    if (entry.label == label) return lines_of(entry.lines);
+  }
+  return {};
+}
 
 TEST(NameIndex, KeepsNamesInUnsignedByteOrder) {
   NameIndex index;
@@ -38,14 +48,56 @@ TEST(NameIndex, ListsEachLineOnce) {
   EXPECT_EQ(lines_of(index.entries().begin()->second), (Lines{1, 5, 6, 100000}));
 }
 
+// The filter is asked once per distinct name; the names it turns down get no
+// entry however often they come, and do not disturb the others.
+int g_asked = 0;
+bool only_short(std::string_view name) {
+  ++g_asked;
+  return name.size() < 3;
+}
+
+TEST(NameIndex, ListsOnlyTheWantedNamesAndAsksOncePerName) {
+  g_asked = 0;
+  NameIndex index(only_short);
+  for (std::uint32_t line = 1; line <= 3000; ++line) {
+    index.add("LONG", line);
+    index.add("AB", line);
+    index.add("N" + std::to_string(line % 700), line);  // enough names to grow the table
+  }
+  EXPECT_EQ(g_asked, 2 + 700);
+  EXPECT_EQ(index.entries().count("LONG"), 0u);
+  EXPECT_EQ(index.entries().size(), 1u + 10u);  // AB and N0 to N9
+  EXPECT_EQ(index.entries().at("AB").lines().size(), 3000u);
+  EXPECT_EQ(lines_of(index.entries().at("N7")).front(), 7u);
+  EXPECT_EQ(lines_of(index.entries().at("N7")).back(), 2807u);
+}
+
 TEST(LabelIndex, OrdersByNumberNotByText) {
   LabelIndex index;
   for (std::uint32_t label : {100u, 20u, 65529u, 5u, 20u}) index.add(label, 7);
   index.add(20, 9);
   std::vector<std::uint32_t> labels;
-  for (const auto& [label, list] : index.entries()) labels.push_back(label);
+  for (const LabelIndex::Entry& entry : index.entries()) labels.push_back(entry.label);
   EXPECT_EQ(labels, (std::vector<std::uint32_t>{5, 20, 100, 65529}));
-  EXPECT_EQ(lines_of(index.entries().at(20)), (Lines{7, 9}));
+  EXPECT_EQ(lines_of(index, 20), (Lines{7, 9}));
+}
+
+// Labels past the counted range sort after it, and additions after a look at
+// the entries are sorted in as well.
+TEST(LabelIndex, TakesLargeLabelsAndLaterAdditions) {
+  LabelIndex index;
+  index.add(70000, 1);
+  index.add(10, 1);
+  index.add(70000, 1);
+  EXPECT_EQ(index.entries().size(), 2u);
+  index.add(65536, 2);
+  index.add(10, 3);
+  index.add(70000, 4);
+  std::vector<std::uint32_t> labels;
+  for (const LabelIndex::Entry& entry : index.entries()) labels.push_back(entry.label);
+  EXPECT_EQ(labels, (std::vector<std::uint32_t>{10, 65536, 70000}));
+  EXPECT_EQ(lines_of(index, 10), (Lines{1, 3}));
+  EXPECT_EQ(lines_of(index, 70000), (Lines{1, 4}));
 }
 
 // Keys that arrive in ascending order (the line numbers of a program) must
@@ -62,7 +114,7 @@ TEST(LabelIndex, TakesManyAscendingLabelsQuickly) {
   }
   EXPECT_EQ(labels.entries().size(), 70000u);
   EXPECT_EQ(names.entries().size(), 70000u);
-  EXPECT_EQ(lines_of(labels.entries().rbegin()->second), (Lines{70000, 70001}));
+  EXPECT_EQ(lines_of(labels.entries().back().lines), (Lines{70000, 70001}));
 }
 
 }  // namespace

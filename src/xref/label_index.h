@@ -3,10 +3,8 @@
 #define TARVELIN_XREF_LABEL_INDEX_H_
 
 #include <cstdint>
-#include <map>
+#include <span>
 #include <vector>
-
-#include "xref/line_list.h"
 
 namespace tarvelin {
 
@@ -14,22 +12,30 @@ namespace tarvelin {
 // and the line, in constant time; the notes are sorted into the entries when
 // these are asked for, in time linear in their number (a counting sort by
 // label for the line-number range), so that neither a tree walk per reference
-// nor entries scattered over the memory slow a program with many labels.
+// nor an allocation per label slows a program with many labels.
 class LabelIndex {
  public:
-  using Entries = std::map<std::uint32_t, LineList>;
+  struct Entry {
+    std::uint32_t label;
+    std::span<const std::uint32_t> lines;  // ascending, each line once
+  };
 
-  // Adds line to the label's list, making an entry for a new label.
+  // Adds line to the label's list, making an entry for a new label. Lines
+  // are added in ascending order.
   void add(std::uint32_t label, std::uint32_t line) {
     notes_.push_back(static_cast<std::uint64_t>(label) << 32 | line);
+    sorted_ = false;
   }
-  const Entries& entries() const;
+  // One entry per label, in ascending order; valid until the next add.
+  const std::vector<Entry>& entries() const;
 
  private:
-  void sort_in(const std::vector<std::uint64_t>& notes) const;
+  void sort_in() const;
 
-  mutable Entries entries_;
-  mutable std::vector<std::uint64_t> notes_;  // label << 32 | line, in the order added
+  std::vector<std::uint64_t> notes_;  // label << 32 | line, in the order added
+  mutable bool sorted_ = true;
+  mutable std::vector<std::uint32_t> lines_;  // the lines of every entry, one after the other
+  mutable std::vector<Entry> entries_;
 };
 
 }  // namespace tarvelin

@@ -1,5 +1,8 @@
 #include "xref/report_entry.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace tarvelin {
 
 namespace {
@@ -7,49 +10,108 @@ namespace {
 constexpr std::size_t kHeadWidth = 20;
 constexpr std::size_t kNumberWidth = 4;
 constexpr std::size_t kNumbersPerRow = 7;
+constexpr std::string_view kHeadEnd = ":  ";
+constexpr std::string_view kRowBreak = "\r\n                    :  ";
+static_assert(kRowBreak.size() == 2 + kHeadWidth + kHeadEnd.size());
+constexpr std::size_t kWidestNumber = 10;  // the digits of the largest line
 
-void append_right_aligned(std::string& out, std::string_view text, std::size_t width) {
-  if (text.size() < width) out.append(width - text.size(), ' ');
-  out.append(text);
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+constexpr std::size_t decimal_digits(std::uint32_t n) {
+  return n < 10           ? 1
+         : n < 100        ? 2
+         : n < 1000       ? 3
+         : n < 10000      ? 4
+         : n < 100000     ? 5
+         : n < 1000000    ? 6
+         : n < 10000000   ? 7
+         : n < 100000000  ? 8
+         : n < 1000000000 ? 9
+                          : 10;
 }
 
-void append_right_aligned(std::string& out, std::uint32_t n, std::size_t width) {
-  char digits[10];
-  std::size_t count = 0;
-  do {
-    digits[sizeof digits - 1 - count++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  append_right_aligned(out, std::string_view(digits + sizeof digits - count, count), width);
+// Writes n in decimal right-aligned in Width columns (wider whole) at p,
+// filled from the right two digits at a time; returns the end.
+template <std::size_t Width>
+char* put_decimal(char* p, std::uint32_t n) {
+  std::size_t count = decimal_digits(n);
+  std::memset(p, ' ', Width);  // the widest padding, before the digits go in
+  char* end = p + (count > Width ? count : Width);
+  char* at = end;
+  for (; n >= 100; n /= 100) {
+    at -= 2;
+    std::memcpy(at, &kDigitPairs[2 * (n % 100)], 2);
+  }
+  if (n >= 10) {
+    std::memcpy(at - 2, &kDigitPairs[2 * n], 2);
+  } else {
+    at[-1] = static_cast<char>('0' + n);
+  }
+  return end;
+}
+
+char* put_text(char* p, std::string_view text) {
+  std::memcpy(p, text.data(), text.size());
+  return p + text.size();
+}
+
+// The most bytes the lines take, row breaks and the final CR LF included.
+std::size_t lines_room(std::size_t count) {
+  return count * (1 + kWidestNumber) + count / kNumbersPerRow * kRowBreak.size() + 2;
+}
+
+char* put_lines(char* p, std::span<const std::uint32_t> lines) {
+  std::size_t in_row = 0;
+  for (std::uint32_t n : lines) {
+    if (in_row == kNumbersPerRow) {
+      p = put_text(p, kRowBreak);
+      in_row = 0;
+    }
+    ++in_row;
+    *p++ = '\t';
+    p = put_decimal<kNumberWidth>(p, n);
+  }
+  return put_text(p, "\r\n");
+}
+
+// Appends what put writes into room bytes at most, in place.
+template <typename Put>
+void append_in_place(std::string& out, std::size_t room, Put&& put) {
+  std::size_t start = out.size();
+  out.resize(start + room);
+  char* end = put(out.data() + start);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 }  // namespace
 
 void append_entry_lines(std::string& out, std::span<const std::uint32_t> lines) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i != 0 && i % kNumbersPerRow == 0) {
-      out.append("\r\n");
-      out.append(kHeadWidth, ' ');
-      out.append(":  ");
-    }
-    out.push_back('\t');
-    append_right_aligned(out, lines[i], kNumberWidth);
-  }
-  out.append("\r\n");
+  append_in_place(out, lines_room(lines.size()), [&](char* p) { return put_lines(p, lines); });
 }
 
 void append_name_entry(std::string& out, std::string_view name,
                        std::span<const std::uint32_t> lines) {
-  append_right_aligned(out, name, kHeadWidth);
-  out.append(":  ");
-  append_entry_lines(out, lines);
+  std::size_t head = std::max(name.size(), kHeadWidth) + kHeadEnd.size();
+  append_in_place(out, head + lines_room(lines.size()), [&](char* p) {
+    std::size_t blanks = name.size() < kHeadWidth ? kHeadWidth - name.size() : 0;
+    std::memset(p, ' ', blanks);
+    p = put_text(p + blanks, name);
+    p = put_text(p, kHeadEnd);
+    return put_lines(p, lines);
+  });
 }
 
 void append_label_entry(std::string& out, std::uint32_t label,
                         std::span<const std::uint32_t> lines) {
-  append_right_aligned(out, label, kHeadWidth);
-  out.append(":  ");
-  append_entry_lines(out, lines);
+  std::size_t head = kHeadWidth + kHeadEnd.size();  // 20 columns hold any 32-bit number
+  append_in_place(out, head + lines_room(lines.size()), [&](char* p) {
+    p = put_decimal<kHeadWidth>(p, label);
+    p = put_text(p, kHeadEnd);
+    return put_lines(p, lines);
+  });
 }
 
 }  // namespace tarvelin

@@ -36,6 +36,10 @@ TEST(ReportEntry, WritesSevenNumbersToARow) {
       {"wide numbers are written whole",
        {9999, 10000, 4294967295u},
        "\t9999\t10000\t4294967295\r\n"},
+      {"every count of digits",
+       {0, 9, 10, 99, 100, 909, 1000, 123456, 1000001},
+       "\t   0\t   9\t  10\t  99\t 100\t 909\t1000" + kRowBreak + "\t123456\t1000001\r\n"},
+      {"more digits", {10203040, 999999999, 1000000000}, "\t10203040\t999999999\t1000000000\r\n"},
   };
   for (const Row& row : rows) {
     std::string out = "head";

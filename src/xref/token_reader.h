@@ -1,58 +1,116 @@
-// The character source with its push-back stack, and the two token readers of
-// the cross-reference: names for /k, /v and /x, numbers for /l.
+// The two token readers of the cross-reference over a character source: names
+// for /k, /v and /x, numbers for /l.
 #ifndef TARVELIN_XREF_TOKEN_READER_H_
 #define TARVELIN_XREF_TOKEN_READER_H_
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "driver/console.h"
-#include "driver/input_file.h"
+#include "xref/buffered_token.h"
+#include "xref/char_class.h"
+#include "xref/char_source.h"
+#include "xref/token_rules.h"
 
 namespace tarvelin {
 
-// Bytes from a text in memory, with the get_byte() of an input file.
-struct StringBytes {
-  std::string_view text;
-  std::size_t pos = 0;
-
-  int get_byte() { return pos < text.size() ? static_cast<std::uint8_t>(text[pos++]) : -1; }
-};
-
-// Characters (0 to 255, or -1 at the end) from a byte source, any of which can
-// be pushed back. Bytes holds a get_byte() that gives 0 to 255 or -1.
+// The reader as it goes one character at a time through get_ch and unget_ch;
+// the readers below give the same tokens, from the source's buffer where they can.
 template <typename Bytes>
-class CharSource {
- public:
-  static constexpr std::int16_t kStackSize = 128;
+std::int16_t read_token_by_bytes(CharSource<Bytes>& source, std::string& token,
+                                 std::uint16_t capacity, const TokenRules& rules) {
+  auto is_char = [](std::int16_t c, char upper) {
+    return c == upper || c == upper + ('a' - 'A');
+  };
+  token.clear();
+  std::int16_t c = source.get_ch();
+  token.push_back(static_cast<char>(c & 0xFF));
+  std::int16_t k = class_of(c);
 
-  CharSource(Bytes& bytes, Console& console) : bytes_(bytes), console_(console) {}
-
-  // The byte pushed back last, when there is one; else the next byte of the source.
-  std::int16_t get_ch() {
-    if (held_ > 0) return stack_[--held_];
-    return static_cast<std::int16_t>(bytes_.get_byte());
-  }
-
-  // Pushes the low 8 bits of c, so an end pushed back is read again as 0xFF.
-  // When 128 bytes are held already, c is lost and a message goes to the
-  // error stream.
-  void unget_ch(std::int16_t c) {
-    if (held_ == kStackSize) {
-      console_.err("unget_ch:  too many characters\n");
-      return;
+  // R E M starts a remark at the start of any token. The look-ahead is pushed
+  // back so that it is read again as it came, and the remark is skipped from its E.
+  if (is_char(c, 'R')) {
+    std::int16_t a = source.get_ch();
+    if (is_char(a, 'E')) {
+      std::int16_t b = source.get_ch();
+      if (is_char(b, 'M')) k = class_remark;
+      source.unget_ch(b);
     }
-    stack_[held_++] = static_cast<std::uint8_t>(c);
+    source.unget_ch(a);
   }
 
- private:
-  Bytes& bytes_;
-  Console& console_;
-  std::uint8_t stack_[kStackSize] = {};
-  std::int16_t held_ = 0;
+  if (k == rules.long_class) {
+    for (int n = 1; n < capacity; ++n) {
+      c = source.get_ch();
+      token.push_back(static_cast<char>(c & 0xFF));
+      k = class_of(c);
+      bool goes_on = k == class_digit || (rules.letters_continue && k == class_letter);
+      if (!goes_on) {
+        source.unget_ch(c);
+        break;
+      }
+    }
+    // The last character stored ends the token: a suffix, which is also read
+    // again, or else the character that ended it (pushed back) or, when the
+    // count ran out, a character that is lost.
+    if (!(rules.keeps_suffix && k == class_suffix)) token.pop_back();
+    return rules.long_class;
+  }
+
+  if (k == class_quote || k == class_remark) {
+    // Every byte, 0xFF too, is skipped up to the end of the literal or remark.
+    bool literal = k == class_quote;
+    do {
+      c = source.get_ch();
+    } while (c != '\n' && c != 0x1A && c != -1 && !(literal && c == '"'));
+    return class_of(c);
+  }
+  return k;
+}
+
+// read_token_by_bytes, from the source's buffer where it can.
+template <typename Bytes>
+std::int16_t read_token(CharSource<Bytes>& source, std::string& token, std::uint16_t capacity,
+                        const TokenRules& rules) {
+  if constexpr (BufferedBytes<Bytes>) {
+    std::int16_t kind;
+    std::string_view text;
+    if (source.holds_none() &&
+        read_buffered_token(source.bytes(), token, capacity, rules, kind, text)) {
+      if (text.data() != token.data()) token.assign(text);
+      return kind;
+    }
+  }
+  return read_token_by_bytes(source, token, capacity, rules);
+}
+
+// A token that the cross-reference counts or indexes.
+struct KeptToken {
+  std::int16_t kind;      // rules.long_class, class_line_end or class_end
+  std::string_view text;  // valid until the next read
 };
+
+// Reads tokens as read_token does up to the next one of the long kind, a line
+// end or an end, and returns that one; the tokens before it are passed over.
+// Its text is a view of the source's buffer or of spare.
+template <typename Bytes>
+KeptToken read_kept_token(CharSource<Bytes>& source, std::string& spare, std::uint16_t capacity,
+                          const TokenRules& rules) {
+  auto kept = [&](std::int16_t kind) {
+    return kind == rules.long_class || kind == class_line_end || kind == class_end;
+  };
+  for (;;) {
+    if constexpr (BufferedBytes<Bytes>) {
+      KeptToken token;
+      if (source.holds_none() && read_kept_buffered_token(source.bytes(), spare, capacity, rules,
+                                                          token.kind, token.text)) {
+        return token;
+      }
+    }
+    std::int16_t kind = read_token_by_bytes(source, spare, capacity, rules);
+    if (kept(kind)) return {kind, spare};
+  }
+}
 
 // Reads one token into token (cleared first) and returns its kind, a class
 // code (xref/char_class.h):
@@ -67,7 +125,10 @@ class CharSource {
 //   so REMARK too) is skipped and its token is its first character.
 // - the class of any other single character, which is the token.
 template <typename Bytes>
-std::int16_t read_name_token(CharSource<Bytes>& source, std::string& token, std::uint16_t capacity);
+std::int16_t read_name_token(CharSource<Bytes>& source, std::string& token,
+                             std::uint16_t capacity) {
+  return read_token(source, token, capacity, kNameRules);
+}
 
 // As read_name_token, but the long tokens are numbers: a digit or point, then
 // digits and points, at most capacity - 1 of them; a type suffix after it is
@@ -75,13 +136,9 @@ std::int16_t read_name_token(CharSource<Bytes>& source, std::string& token, std:
 // string literals (PREMIUM, THEOREM) starts a remark.
 template <typename Bytes>
 std::int16_t read_number_token(CharSource<Bytes>& source, std::string& token,
-                               std::uint16_t capacity);
-
-extern template std::int16_t read_name_token(CharSource<InputFile>&, std::string&, std::uint16_t);
-extern template std::int16_t read_name_token(CharSource<StringBytes>&, std::string&, std::uint16_t);
-extern template std::int16_t read_number_token(CharSource<InputFile>&, std::string&, std::uint16_t);
-extern template std::int16_t read_number_token(CharSource<StringBytes>&, std::string&,
-                                               std::uint16_t);
+                               std::uint16_t capacity) {
+  return read_token(source, token, capacity, kNumberRules);
+}
 
 }  // namespace tarvelin
 
