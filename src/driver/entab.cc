@@ -149,6 +149,13 @@ bool holds_no_run(std::string_view text) {
 
 }  // namespace
 
+std::size_t only_indentation_changes(std::string_view source) {
+  std::size_t head = source.find_first_not_of(' ');
+  if (head == std::string_view::npos) return source.size();
+  if (source[head] == '\t' || !holds_no_run(source.substr(head))) return std::string_view::npos;
+  return head;
+}
+
 // Most lines end in a long stretch in which no byte can change (single blanks
 // between words): their indentation, or whatever comes before their last blank
 // run, goes through the conversion, and the rest is copied; indentation of
