@@ -8,12 +8,43 @@ namespace tarvelin {
 
 void NumberDeleter::rebuild(std::string_view line, std::string& written) {
   LeadingNumber n = parse_leading_number(line);
-  const bool first = first_line_;
-  first_line_ = false;
   if (n.low16() == 0) {  // nothing to change but the blanks
+    first_line_ = false;
     entab_line(line, written);
     return;
   }
+  rebuild_numbered(line, n, written);
+}
+
+NumberDeleter::Pieces NumberDeleter::rebuild_parts(std::string_view line, std::string& written) {
+  LeadingNumber n = parse_leading_number(line);
+  if (n.low16() != 0) {
+    rebuild_numbered(line, n, written);
+    return {written, {}};
+  }
+  first_line_ = false;
+  // The usual unnumbered line changes in its indentation only, so the rest
+  // is written from the line itself.
+  std::size_t head = only_indentation_changes(line);
+  if (head == std::string_view::npos) {
+    entab_line(line, written);
+    return {written, {}};
+  }
+  // As many tabs as a line can hold cells, then the blanks of a partial cell:
+  // every indentation is one stretch of this text.
+  static constexpr std::string_view indentation =
+      "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t       ";
+  constexpr std::size_t most_tabs = indentation.size() - (kTabWidth - 1);
+  constexpr auto cell = static_cast<std::size_t>(kTabWidth);
+  static_assert(most_tabs * cell > kMaxLineRead);
+  const std::size_t tabs = head / cell;
+  return {indentation.substr(most_tabs - tabs, tabs + head % cell), line.substr(head)};
+}
+
+void NumberDeleter::rebuild_numbered(std::string_view line, const LeadingNumber& n,
+                                     std::string& written) {
+  const bool first = first_line_;
+  first_line_ = false;
   rebuilt_.clear();
   if (first || label_set_test(n.low16(), labels_) != 0) {
     append_decimal(rebuilt_, n.low16());
@@ -32,8 +63,9 @@ void delete_line_numbers(Run& run, const LabelSet& labels) {
   NumberDeleter deleter(labels);
   std::string written;
   run_line_pass(run, pass, [&](std::string_view line) {
-    deleter.rebuild(line, written);
-    run.write_output(written);
+    NumberDeleter::Pieces pieces = deleter.rebuild_parts(line, written);
+    if (!pieces.first.empty()) run.write_output(pieces.first);
+    if (!pieces.rest.empty()) run.write_output(pieces.rest);
     return true;
   });
 }
