@@ -6,6 +6,29 @@
 
 namespace tarvelin {
 
+namespace {
+
+// Writes at out the run of length blanks that begins at column (with no tab
+// before it on the line) as entab_line writes it when neither a blank nor a
+// tab follows: the blank that fills the last column of the first cell becomes
+// a tab when blanks stand before it in that cell, every further whole cell
+// becomes a tab, and the blanks past the last stop stay. Returns the end.
+char* put_blank_run(char* out, std::size_t column, std::size_t length) {
+  constexpr auto cell = static_cast<std::size_t>(kTabWidth);
+  const std::size_t to_stop = cell - 1 - column % cell;
+  std::size_t held = length;
+  if (to_stop < length) {
+    *out++ = to_stop > 0 ? '\t' : ' ';
+    const std::size_t rest = length - to_stop - 1;
+    for (std::size_t k = rest / cell; k > 0; --k) *out++ = '\t';
+    held = rest % cell;
+  }
+  for (; held > 0; --held) *out++ = ' ';
+  return out;
+}
+
+}  // namespace
+
 void NumberDeleter::rebuild(std::string_view line, std::string& written) {
   LeadingNumber n = parse_leading_number(line);
   if (n.low16() == 0) {  // nothing to change but the blanks
@@ -19,8 +42,33 @@ void NumberDeleter::rebuild(std::string_view line, std::string& written) {
 NumberDeleter::Pieces NumberDeleter::rebuild_parts(std::string_view line, std::string& written) {
   LeadingNumber n = parse_leading_number(line);
   if (n.low16() != 0) {
-    rebuild_numbered(line, n, written);
-    return {written, {}};
+    // The blanks after the number text, then the rest: unless the rest holds
+    // a tab or two blanks side by side, only that run can change, so the
+    // number and the run are written converted and the rest from the line.
+    std::size_t tail = n.end;
+    while (tail < line.size() && line[tail] == ' ') ++tail;
+    std::string_view rest = line.substr(tail);
+    if (only_indentation_changes(rest) != 0) {
+      rebuild_numbered(line, n, written);
+      return {written, {}};
+    }
+    const bool first = first_line_;
+    first_line_ = false;
+    std::size_t column = 0;
+    std::size_t run = tail - n.end;
+    written.clear();
+    if (first || label_set_test(n.low16(), labels_) != 0) {
+      append_decimal(written, n.low16());
+      column = written.size();
+    } else {
+      run = tail;  // the blanks in place of the number join the run
+    }
+    // The converted run is never longer than the blanks.
+    written.resize(column + run);
+    char* const start = written.data();
+    char* out = put_blank_run(start + column, column, run);
+    written.resize(static_cast<std::size_t>(out - start));
+    return {written, rest};
   }
   first_line_ = false;
   // The usual unnumbered line changes in its indentation only, so the rest
