@@ -112,8 +112,7 @@ void delete_line_numbers(Run& run, const LabelSet& labels) {
   std::string written;
   run_line_pass(run, pass, [&](std::string_view line) {
     NumberDeleter::Pieces pieces = deleter.rebuild_parts(line, written);
-    if (!pieces.first.empty()) run.write_output(pieces.first);
-    if (!pieces.rest.empty()) run.write_output(pieces.rest);
+    run.write_output(pieces.first, pieces.rest);
     return true;
   });
 }
