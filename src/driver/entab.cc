@@ -1,6 +1,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "driver/whitespace.h"
 
 namespace tarvelin {
@@ -129,25 +133,43 @@ std::size_t after_last_run(std::string_view text) {
   return last;
 }
 
-// True when text holds no tab and no blank followed by a blank.
+// True when text holds no tab and no blank followed by a blank. Each byte is
+// tested together with its neighbour, sixteen (or eight) at a time.
 bool holds_no_run(std::string_view text) {
   const char* p = text.data();
   const std::size_t n = text.size();
   std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p + i, 8);
-    std::uint64_t blanks = bytes_equal(word, ' ');
-    if ((bytes_equal(word, '\t') | (blanks & (blanks << 8))) != 0) return false;
-    if (i > 0 && p[i] == ' ' && p[i - 1] == ' ') return false;
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(' ');
+  const __m128i tab = _mm_set1_epi8('\t');
+  for (; i + 17 <= n; i += 16) {
+    __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+    __m128i found = _mm_or_si128(_mm_cmpeq_epi8(here, tab),
+                                 _mm_and_si128(_mm_cmpeq_epi8(here, blank), _mm_cmpeq_epi8(next, blank)));
+    if (_mm_movemask_epi8(found) != 0) return false;
+  }
+#endif
+  for (; i + 9 <= n; i += 8) {
+    std::uint64_t here, next;
+    std::memcpy(&here, p + i, 8);
+    std::memcpy(&next, p + i + 1, 8);
+    if ((bytes_equal(here, '\t') | (bytes_equal(here, ' ') & bytes_equal(next, ' '))) != 0) return false;
   }
   for (; i < n; ++i) {
-    if (p[i] == '\t' || (p[i] == ' ' && i > 0 && p[i - 1] == ' ')) return false;
+    if (p[i] == '\t' || (p[i] == ' ' && i + 1 < n && p[i + 1] == ' ')) return false;
   }
   return true;
 }
 
 }  // namespace
+
+std::size_t only_indentation_changes(std::string_view source) {
+  std::size_t head = source.find_first_not_of(' ');
+  if (head == std::string_view::npos) return source.size();
+  if (source[head] == '\t' || !holds_no_run(source.substr(head))) return std::string_view::npos;
+  return head;
+}
 
 // Most lines end in a long stretch in which no byte can change (single blanks
 // between words): their indentation, or whatever comes before their last blank

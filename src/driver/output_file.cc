@@ -43,6 +43,16 @@ bool OutputFile::write_through(std::string_view bytes) {
   return true;
 }
 
+bool OutputFile::write_through(std::string_view first, std::string_view rest) {
+  if (!flush_buffer()) return false;
+  if (first.size() + rest.size() >= buffer_.capacity()) {
+    return put(first.data(), first.size()) && put(rest.data(), rest.size());
+  }
+  buffer_.insert(buffer_.end(), first.begin(), first.end());
+  buffer_.insert(buffer_.end(), rest.begin(), rest.end());
+  return true;
+}
+
 bool OutputFile::close() {
   if (file_ == nullptr) return false;
   bool flushed = flush_buffer();

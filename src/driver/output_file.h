@@ -28,6 +28,15 @@ class OutputFile {
     }
     return write_through(bytes);
   }
+  // The same as writing first and then rest as one piece of bytes.
+  bool write(std::string_view first, std::string_view rest) {
+    if (first.size() + rest.size() <= buffer_.capacity() - buffer_.size()) {
+      buffer_.insert(buffer_.end(), first.begin(), first.end());
+      buffer_.insert(buffer_.end(), rest.begin(), rest.end());
+      return true;
+    }
+    return write_through(first, rest);
+  }
   // Flushes and closes; false when the flush or the close failed.
   bool close();
   // Closes without looking at the result (the abort path).
@@ -38,6 +47,7 @@ class OutputFile {
  private:
   explicit OutputFile(std::FILE* file);
   bool write_through(std::string_view bytes);
+  bool write_through(std::string_view first, std::string_view rest);
   bool put(const char* data, std::size_t size);
   bool flush_buffer();
   void note_error();

@@ -46,6 +46,10 @@ void Run::write_output(std::string_view bytes) {
   if (!output_->write(bytes)) output_failed(output_->error_text());
 }
 
+void Run::write_output(std::string_view first, std::string_view rest) {
+  if (!output_->write(first, rest)) output_failed(output_->error_text());
+}
+
 void Run::output_failed(const std::string& reason) {
   console_.err("Output file error: " + reason + "\n");
   abort("Disk probably full - partial file saved.");

@@ -60,6 +60,8 @@ class Run {
   // Writes bytes to the output file. A failed write reports "Output file error"
   // with the system's reason and aborts with "Disk probably full - partial file saved.".
   void write_output(std::string_view bytes);
+  // Writes first and then rest as one piece of bytes.
+  void write_output(std::string_view first, std::string_view rest);
 
   // Writes the abort lines to standard output and ends the run with status 1.
   [[noreturn]] void abort(std::string_view message);

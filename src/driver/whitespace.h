@@ -15,6 +15,12 @@ namespace tarvelin {
 // the quoted state for the rest of the text. Target is never longer than source.
 void entab_line(std::string_view source, std::string& target, int width = kTabWidth);
 
+// The number of blanks source begins with when entab_line would change
+// nothing after them (the text that follows starts with no tab and holds no
+// tab and no two blanks side by side), or std::string_view::npos otherwise.
+// Those blanks come out as one tab for each whole cell and the rest as blanks.
+std::size_t only_indentation_changes(std::string_view source);
+
 // Copies source into target (which is cleared first), replacing each tab by
 // blanks up to the next tab stop. Columns count from 1; every other byte takes
 // one column.

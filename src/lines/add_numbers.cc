@@ -1,34 +1,96 @@
 #include "lines/add_numbers.h"
 
+#include <cstring>
+
 #include "driver/line_pass.h"
 #include "driver/text.h"
 #include "driver/whitespace.h"
 
 namespace tarvelin {
 
+namespace {
+
+// Writes at out the run of length blanks that begins at column (with no tab
+// before it on the line) as entab_line writes it when neither a blank nor a
+// tab follows: the blank that fills the last column of the first cell becomes
+// a tab when blanks stand before it in that cell, every further whole cell
+// becomes a tab, and the blanks past the last stop stay. Returns the end.
+char* put_blank_run(char* out, std::size_t column, std::size_t length) {
+  constexpr auto cell = static_cast<std::size_t>(kTabWidth);
+  const std::size_t to_stop = cell - 1 - column % cell;
+  std::size_t held = length;
+  if (to_stop < length) {
+    *out++ = to_stop > 0 ? '\t' : ' ';
+    const std::size_t rest = length - to_stop - 1;
+    for (std::size_t k = rest / cell; k > 0; --k) *out++ = '\t';
+    held = rest % cell;
+  }
+  for (; held > 0; --held) *out++ = ' ';
+  return out;
+}
+
+}  // namespace
+
 void LineNumberer::number(std::string_view line, std::string& written) {
   line_counter_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(line_counter_) + 1u);
-  detab_line(line, expanded_);
+  std::string_view rest = line;
+  if (line.find('\t') != std::string_view::npos) {
+    detab_line(line, expanded_);
+    rest = expanded_;
+  }
   // Tabs and blanks are both whitespace to the parse, so the expanded line
   // gives the same number, and the span it took is in expanded columns.
-  LeadingNumber n = parse_leading_number(expanded_);
+  LeadingNumber n = parse_leading_number(rest);
   std::size_t pos = 0;
   if (n.value != 0) {
     line_counter_ = n.value;
     pos = n.end;  // the whole number text, also with blanks or a sign before it
   } else {
-    pos = skip_digits(expanded_, 0);
+    pos = skip_digits(rest, 0);
+  }
+  const auto number = static_cast<std::uint16_t>(line_counter_);
+  std::size_t blanks = pos < rest.size() && rest[pos] == ' ' ? 0 : 1;
+  // The line's own indentation after the number, up to the line end.
+  std::size_t indent_end = pos;
+  bool blanks_only = true;
+  while (indent_end < rest.size() && is_space(rest[indent_end]) && rest[indent_end] != '\r' &&
+         rest[indent_end] != '\n') {
+    blanks_only = blanks_only && rest[indent_end] == ' ';
+    ++indent_end;
+  }
+  std::string_view statement = trim_right(rest.substr(indent_end));
+  if (statement.empty()) statement = "'";
+  // The statement begins with no whitespace; unless it holds a tab or two
+  // blanks side by side, the run after the number is all the conversion to
+  // tabs can change, so it is written converted and the rest as it stands.
+  if (blanks_only && only_indentation_changes(statement) == 0) {
+    blanks += indent_end - pos;
+    char digits[8];
+    char* end = digits + sizeof digits;
+    char* first_digit = end;
+    std::uint16_t left = number;
+    do {
+      *--first_digit = static_cast<char>('0' + left % 10);
+      left = static_cast<std::uint16_t>(left / 10);
+    } while (left != 0);
+    const auto digit_count = static_cast<std::size_t>(end - first_digit);
+    // The converted run is never longer than the blanks, so this is room enough.
+    written.resize(digit_count + blanks + statement.size() + 2);
+    char* const start = written.data();
+    char* out = start;
+    std::memcpy(out, first_digit, digit_count);
+    out = put_blank_run(out + digit_count, digit_count, blanks);
+    std::memcpy(out, statement.data(), statement.size());
+    out += statement.size();
+    *out++ = '\r';
+    *out++ = '\n';
+    written.resize(static_cast<std::size_t>(out - start));
+    return;
   }
   rebuilt_.clear();
-  append_decimal(rebuilt_, static_cast<std::uint16_t>(line_counter_));
-  std::string_view rest(expanded_);
-  if (pos >= rest.size() || rest[pos] != ' ') rebuilt_.push_back(' ');
-  // The line's own indentation after the number, up to the line end.
-  while (pos < rest.size() && is_space(rest[pos]) && rest[pos] != '\r' && rest[pos] != '\n') {
-    rebuilt_.push_back(rest[pos++]);
-  }
-  std::string_view statement = trim_right(rest.substr(pos));
-  if (statement.empty()) rebuilt_.push_back('\'');
+  append_decimal(rebuilt_, number);
+  rebuilt_.append(blanks, ' ');
+  rebuilt_.append(rest.substr(pos, indent_end - pos));
   rebuilt_.append(statement);
   rebuilt_.append("\r\n");
   entab_line(rebuilt_, written);

@@ -6,14 +6,93 @@
 
 namespace tarvelin {
 
+namespace {
+
+// Writes at out the run of length blanks that begins at column (with no tab
+// before it on the line) as entab_line writes it when neither a blank nor a
+// tab follows: the blank that fills the last column of the first cell becomes
+// a tab when blanks stand before it in that cell, every further whole cell
+// becomes a tab, and the blanks past the last stop stay. Returns the end.
+char* put_blank_run(char* out, std::size_t column, std::size_t length) {
+  constexpr auto cell = static_cast<std::size_t>(kTabWidth);
+  const std::size_t to_stop = cell - 1 - column % cell;
+  std::size_t held = length;
+  if (to_stop < length) {
+    *out++ = to_stop > 0 ? '\t' : ' ';
+    const std::size_t rest = length - to_stop - 1;
+    for (std::size_t k = rest / cell; k > 0; --k) *out++ = '\t';
+    held = rest % cell;
+  }
+  for (; held > 0; --held) *out++ = ' ';
+  return out;
+}
+
+}  // namespace
+
 void NumberDeleter::rebuild(std::string_view line, std::string& written) {
   LeadingNumber n = parse_leading_number(line);
-  const bool first = first_line_;
-  first_line_ = false;
   if (n.low16() == 0) {  // nothing to change but the blanks
+    first_line_ = false;
     entab_line(line, written);
     return;
   }
+  rebuild_numbered(line, n, written);
+}
+
+NumberDeleter::Pieces NumberDeleter::rebuild_parts(std::string_view line, std::string& written) {
+  LeadingNumber n = parse_leading_number(line);
+  if (n.low16() != 0) {
+    // The blanks after the number text, then the rest: unless the rest holds
+    // a tab or two blanks side by side, only that run can change, so the
+    // number and the run are written converted and the rest from the line.
+    std::size_t tail = n.end;
+    while (tail < line.size() && line[tail] == ' ') ++tail;
+    std::string_view rest = line.substr(tail);
+    if (only_indentation_changes(rest) != 0) {
+      rebuild_numbered(line, n, written);
+      return {written, {}};
+    }
+    const bool first = first_line_;
+    first_line_ = false;
+    std::size_t column = 0;
+    std::size_t run = tail - n.end;
+    written.clear();
+    if (first || label_set_test(n.low16(), labels_) != 0) {
+      append_decimal(written, n.low16());
+      column = written.size();
+    } else {
+      run = tail;  // the blanks in place of the number join the run
+    }
+    // The converted run is never longer than the blanks.
+    written.resize(column + run);
+    char* const start = written.data();
+    char* out = put_blank_run(start + column, column, run);
+    written.resize(static_cast<std::size_t>(out - start));
+    return {written, rest};
+  }
+  first_line_ = false;
+  // The usual unnumbered line changes in its indentation only, so the rest
+  // is written from the line itself.
+  std::size_t head = only_indentation_changes(line);
+  if (head == std::string_view::npos) {
+    entab_line(line, written);
+    return {written, {}};
+  }
+  // As many tabs as a line can hold cells, then the blanks of a partial cell:
+  // every indentation is one stretch of this text.
+  static constexpr std::string_view indentation =
+      "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t       ";
+  constexpr std::size_t most_tabs = indentation.size() - (kTabWidth - 1);
+  constexpr auto cell = static_cast<std::size_t>(kTabWidth);
+  static_assert(most_tabs * cell > kMaxLineRead);
+  const std::size_t tabs = head / cell;
+  return {indentation.substr(most_tabs - tabs, tabs + head % cell), line.substr(head)};
+}
+
+void NumberDeleter::rebuild_numbered(std::string_view line, const LeadingNumber& n,
+                                     std::string& written) {
+  const bool first = first_line_;
+  first_line_ = false;
   rebuilt_.clear();
   if (first || label_set_test(n.low16(), labels_) != 0) {
     append_decimal(rebuilt_, n.low16());
@@ -32,8 +111,8 @@ void delete_line_numbers(Run& run, const LabelSet& labels) {
   NumberDeleter deleter(labels);
   std::string written;
   run_line_pass(run, pass, [&](std::string_view line) {
-    deleter.rebuild(line, written);
-    run.write_output(written);
+    NumberDeleter::Pieces pieces = deleter.rebuild_parts(line, written);
+    run.write_output(pieces.first, pieces.rest);
     return true;
   });
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "driver/run.h"
+#include "driver/text.h"
 #include "lines/label_set.h"
 
 namespace tarvelin {
@@ -23,8 +24,18 @@ class NumberDeleter {
   // rest of the line, line end included, is kept, with blanks that reach a
   // tab stop as tabs.
   void rebuild(std::string_view line, std::string& written);
+  // The same line as rebuild gives, in two pieces written one after the
+  // other: each a view of written, of line or of constant text, valid until
+  // the next call and the next read.
+  struct Pieces {
+    std::string_view first;
+    std::string_view rest;
+  };
+  Pieces rebuild_parts(std::string_view line, std::string& written);
 
  private:
+  void rebuild_numbered(std::string_view line, const LeadingNumber& n, std::string& written);
+
   const LabelSet& labels_;
   bool first_line_ = true;
   std::string rebuilt_;
