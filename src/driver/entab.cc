@@ -201,4 +201,18 @@ void entab_line(std::string_view source, std::string& target, int width) {
   target.resize(static_cast<std::size_t>(out - first));
 }
 
+char* put_blank_run(char* out, std::size_t column, std::size_t length) {
+  constexpr auto cell = static_cast<std::size_t>(kTabWidth);
+  const std::size_t to_stop = cell - 1 - column % cell;
+  std::size_t held = length;
+  if (to_stop < length) {
+    *out++ = to_stop > 0 ? '\t' : ' ';
+    const std::size_t rest = length - to_stop - 1;
+    for (std::size_t k = rest / cell; k > 0; --k) *out++ = '\t';
+    held = rest % cell;
+  }
+  for (; held > 0; --held) *out++ = ' ';
+  return out;
+}
+
 }  // namespace tarvelin

@@ -21,6 +21,13 @@ void entab_line(std::string_view source, std::string& target, int width = kTabWi
 // Those blanks come out as one tab for each whole cell and the rest as blanks.
 std::size_t only_indentation_changes(std::string_view source);
 
+// Writes at out the run of length blanks that begins at column (with no tab
+// before it on the line) as entab_line writes it when neither a blank nor a
+// tab follows: the blank that fills the last column of the first cell becomes
+// a tab when blanks stand before it in that cell, every further whole cell
+// becomes a tab, and the blanks past the last stop stay. Returns the end.
+char* put_blank_run(char* out, std::size_t column, std::size_t length);
+
 // Copies source into target (which is cleared first), replacing each tab by
 // blanks up to the next tab stop. Columns count from 1; every other byte takes
 // one column.

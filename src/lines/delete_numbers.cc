@@ -6,29 +6,6 @@
 
 namespace tarvelin {
 
-namespace {
-
-// Writes at out the run of length blanks that begins at column (with no tab
-// before it on the line) as entab_line writes it when neither a blank nor a
-// tab follows: the blank that fills the last column of the first cell becomes
-// a tab when blanks stand before it in that cell, every further whole cell
-// becomes a tab, and the blanks past the last stop stay. Returns the end.
-char* put_blank_run(char* out, std::size_t column, std::size_t length) {
-  constexpr auto cell = static_cast<std::size_t>(kTabWidth);
-  const std::size_t to_stop = cell - 1 - column % cell;
-  std::size_t held = length;
-  if (to_stop < length) {
-    *out++ = to_stop > 0 ? '\t' : ' ';
-    const std::size_t rest = length - to_stop - 1;
-    for (std::size_t k = rest / cell; k > 0; --k) *out++ = '\t';
-    held = rest % cell;
-  }
-  for (; held > 0; --held) *out++ = ' ';
-  return out;
-}
-
-}  // namespace
-
 void NumberDeleter::rebuild(std::string_view line, std::string& written) {
   LeadingNumber n = parse_leading_number(line);
   if (n.low16() == 0) {  // nothing to change but the blanks
