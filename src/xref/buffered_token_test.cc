@@ -12,6 +12,7 @@
 #include "driver/input_file.h"
 #include "tests/support/fake_environment.h"
 #include "tests/support/tool_runner.h"
+#include "xref/test_token.h"
 #include "xref/token_reader.h"
 
 namespace tarvelin {
@@ -47,25 +48,6 @@ class ChunkedBytes {
 static_assert(BufferedBytes<ChunkedBytes>);
 static_assert(BufferedBytes<InputFile>);
 static_assert(!BufferedBytes<StringBytes>);
-
-struct Token {
-  std::int16_t kind;
-  std::string text;
-  bool operator==(const Token&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Token& t) {
-  os << "{" << t.kind << " \"";
-  for (char c : t.text) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 32 && u < 127) {
-      os << c;
-    } else {
-      os << "\\x" << std::hex << int(u) << std::dec;
-    }
-  }
-  return os << "\"}";
-}
 
 // Reads count tokens (enough to run past the end of any text of fewer bytes,
 // which checks the reading after an end too) and what went to the error stream.

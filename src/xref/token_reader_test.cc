@@ -7,28 +7,10 @@
 
 #include "tests/support/fake_environment.h"
 #include "xref/char_class.h"
+#include "xref/test_token.h"
 
 namespace tarvelin {
 namespace {
-
-struct Token {
-  std::int16_t kind;
-  std::string text;
-  bool operator==(const Token&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Token& t) {
-  os << "{" << t.kind << " \"";
-  for (char c : t.text) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 32 && u < 127) {
-      os << c;
-    } else {
-      os << "\\x" << std::hex << int(u) << std::dec;
-    }
-  }
-  return os << "\"}";
-}
 
 constexpr std::int16_t L = class_letter;
 constexpr std::int16_t D = class_digit;
