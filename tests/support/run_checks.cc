@@ -6,6 +6,7 @@
 
 #include "driver/console.h"
 #include "driver/elapsed.h"
+#include "xref/cross_reference.h"
 
 namespace tarvelin::testing {
 
@@ -67,19 +68,6 @@ std::string check_common(const RunRecord& run) {
   if (run.out.find("Error: Out of memory.") != std::string::npos)
     return "the run ran out of memory";
   return "";
-}
-
-std::string_view report_title(char letter) {
-  switch (letter) {
-    case 'L':
-      return "Line Number Labels";
-    case 'V':
-      return "Variables";
-    case 'K':
-      return "Keywords";
-    default:
-      return "Keywords and Variables";
-  }
 }
 
 bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
