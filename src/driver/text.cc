@@ -14,21 +14,28 @@ constexpr char kDigitPairs[] =
 
 }  // namespace
 
-void append_decimal(std::string& out, std::uint32_t n) {
-  char digits[10];
-  char* const end = digits + sizeof digits;
+char* put_decimal(char* out, std::uint32_t n) {
+  // Line numbers have at most five digits: the width is found by comparison.
+  const std::size_t width = n < 100000 ? (n < 100 ? (n < 10 ? 1 : 2)
+                                                  : n < 1000 ? 3 : n < 10000 ? 4 : 5)
+                                       : decimal_width(n);
+  char* const end = out + width;
   char* first = end;
   for (; n >= 100; n /= 100) {
     first -= 2;
     std::memcpy(first, kDigitPairs + 2 * (n % 100), 2);
   }
   if (n >= 10) {
-    first -= 2;
-    std::memcpy(first, kDigitPairs + 2 * n, 2);
+    std::memcpy(first - 2, kDigitPairs + 2 * n, 2);
   } else {
-    *--first = static_cast<char>('0' + n);
+    first[-1] = static_cast<char>('0' + n);
   }
-  out.append(first, static_cast<std::size_t>(end - first));
+  return end;
+}
+
+void append_decimal(std::string& out, std::uint32_t n) {
+  char digits[10];
+  out.append(digits, static_cast<std::size_t>(put_decimal(digits, n) - digits));
 }
 
 std::string decimal(std::uint32_t n) {

@@ -71,6 +71,17 @@ inline LeadingNumber parse_leading_number(std::string_view text, std::size_t pos
   return {static_cast<std::int32_t>(value), i};
 }
 
+// The number of digits n has in plain decimal.
+constexpr std::size_t decimal_width(std::uint32_t n) {
+  std::size_t width = 1;
+  for (; n >= 10; n /= 10) ++width;
+  return width;
+}
+
+// Writes n at out in plain decimal (decimal_width(n) bytes: no sign, no
+// blanks, no leading zeros) and returns the end of what it wrote.
+char* put_decimal(char* out, std::uint32_t n);
+
 // Appends n in plain decimal: no sign, no blanks, no leading zeros.
 void append_decimal(std::string& out, std::uint32_t n);
 std::string decimal(std::uint32_t n);

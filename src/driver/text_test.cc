@@ -77,5 +77,16 @@ TEST(Decimal, AppendsEveryLineNumberAfterWhatIsThere) {
   }
 }
 
+TEST(Decimal, WidthIsTheNumberOfDigitsWritten) {
+  for (std::uint32_t n : {0u, 9u, 10u, 99u, 100u, 9999u, 10000u, 65529u, 99999u, 100000u,
+                          999999999u, 1000000000u, 4294967295u}) {
+    char out[12] = "xxxxxxxxxxx";
+    char* end = put_decimal(out, n);
+    EXPECT_EQ(static_cast<std::size_t>(end - out), decimal_width(n)) << n;
+    EXPECT_EQ(std::string(out, end), std::to_string(n)) << n;
+    EXPECT_EQ(*end, 'x') << n;  // nothing written past the end
+  }
+}
+
 }  // namespace
 }  // namespace tarvelin

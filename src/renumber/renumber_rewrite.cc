@@ -1,5 +1,7 @@
 #include "renumber/renumber_rewrite.h"
 
+#include <cstring>
+
 #include "driver/console.h"
 #include "driver/line_pass.h"
 #include "driver/text.h"
@@ -10,10 +12,17 @@ namespace tarvelin {
 
 namespace {
 
-std::size_t digit_count(std::uint16_t n) {
-  std::size_t digits = 1;
-  for (; n >= 10; n = static_cast<std::uint16_t>(n / 10)) ++digits;
-  return digits;
+// With pos at a digit: the position after the digits there, and in number the
+// low 16 bits of their value (what the leading-number parse takes from them).
+std::size_t read_number(std::string_view text, std::size_t pos, std::uint16_t& number) {
+  std::uint32_t value = 0;
+  const char* const p = text.data();
+  const std::size_t size = text.size();
+  for (; pos < size && is_digit(p[pos]); ++pos) {
+    value = value * 10u + static_cast<std::uint32_t>(p[pos] - '0');
+  }
+  number = static_cast<std::uint16_t>(value);
+  return pos;
 }
 
 }  // namespace
@@ -24,15 +33,22 @@ LineRenumberer::LineRenumberer(std::span<const TranslateEntry> table)
   for (const TranslateEntry& entry : table) new_number_of_[entry.old_line] = entry.new_line;
 }
 
-void LineRenumberer::rewrite(std::string_view line, std::string& written, std::string& notes) {
+std::string_view LineRenumberer::rewrite(std::string_view line, std::string& notes) {
   notes.clear();
-  out_.clear();
   if (line.find('\t') == std::string_view::npos) {
     text_ = line;  // nothing to expand
   } else {
     detab_line(line, work_);
     text_ = work_;
   }
+  // The rebuilt line is never longer than five times the text and a few bytes:
+  // each number written, the line's own or a reference, has at most five
+  // digits in place of at least one, and the blanks put before an unnumbered
+  // line are at most five.
+  const std::size_t room = 5 * text_.size() + 8;
+  if (out_.size() < room) out_.resize(room);
+  char* const first = out_.data();
+  put_ = first;
   // Blanks and tabs are both whitespace to the parse, so the expanded line
   // gives the same number, and the span it took is in expanded columns.
   LeadingNumber own = parse_leading_number(text_);
@@ -44,63 +60,77 @@ void LineRenumberer::rewrite(std::string_view line, std::string& written, std::s
         next_entry_ < table_.size() ? table_[next_entry_] : TranslateEntry{own_number, own_number};
     ++next_entry_;
     numbered_seen_ = true;
-    append_decimal(out_, current_.new_line);
+    put_ = put_decimal(put_, current_.new_line);
     cursor_ = own.end;
   } else if (numbered_seen_) {
     // Aligned under the text of the numbered line before, as far as the line
     // has blanks to give up.
-    out_.append(digit_count(current_.new_line), ' ');
-    std::size_t width = digit_count(current_.old_line);
+    const std::size_t blanks = decimal_width(current_.new_line);
+    std::memset(put_, ' ', blanks);
+    put_ += blanks;
+    std::size_t width = decimal_width(current_.old_line);
     cursor_ = 0;
     while (cursor_ < width && cursor_ < text_.size() && text_[cursor_] == ' ') ++cursor_;
   } else {
     cursor_ = 0;
   }
-  append_blank_run();
+  copy_blank_run();
 
   for (std::size_t at = find_line_reference(text_, cursor_); at != std::string_view::npos;
        at = find_line_reference(text_, cursor_)) {
-    out_.append(text_.substr(cursor_, at - cursor_));
+    std::memcpy(put_, text_.data() + cursor_, at - cursor_);
+    put_ += at - cursor_;
     cursor_ = at;
     translate_list(own_number, notes);
-    if (cursor_ == at) out_.push_back(text_[cursor_++]);  // no number there after all
+    if (cursor_ == at) *put_++ = text_[cursor_++];  // no number there after all
   }
 
-  out_.append(trim_right(text_.substr(cursor_)));
-  out_.append("\r\n");
-  entab_line(out_, written);
+  std::string_view tail = trim_right(text_.substr(cursor_));
+  std::memcpy(put_, tail.data(), tail.size());
+  put_ += tail.size();
+  *put_++ = '\r';
+  *put_++ = '\n';
+  std::string_view rebuilt(first, static_cast<std::size_t>(put_ - first));
+  // The usual line starts with its number and holds no tab and no two blanks
+  // side by side: converting blank runs would change nothing.
+  if (only_indentation_changes(rebuilt) == 0) return rebuilt;
+  entab_line(rebuilt, entabbed_);
+  return entabbed_;
 }
 
 void LineRenumberer::translate_list(std::uint16_t own_number, std::string& notes) {
-  std::uint16_t number = parse_leading_number(text_, cursor_).low16();
+  // The cursor is at the reference's first digit.
+  std::uint16_t number = 0;
+  std::size_t digits_end = read_number(text_, cursor_, number);
   while (number != 0) {
     std::int32_t translated = new_number_of_[number];
     if (translated >= 0) {
-      append_decimal(out_, static_cast<std::uint32_t>(translated));
+      put_ = put_decimal(put_, static_cast<std::uint32_t>(translated));
     } else {
-      append_decimal(out_, number);
+      put_ = put_decimal(put_, number);
       notes.append(format("\nUndefined line %u in old %u (new %u)\n", unsigned{number},
                           unsigned{own_number},
                           own_number != 0 ? unsigned{current_.new_line} : 0u));
     }
-    cursor_ = skip_digits(text_, cursor_);
-    append_blank_run();
+    cursor_ = digits_end;
+    copy_blank_run();
     if (cursor_ < text_.size() && text_[cursor_] == ',') {
-      out_.push_back(',');
+      *put_++ = ',';
       ++cursor_;
-      append_blank_run();
+      copy_blank_run();
     }
     // A further number, with or without a comma before it, continues the list.
     if (cursor_ >= text_.size() || !is_digit(text_[cursor_])) return;
-    number = parse_leading_number(text_, cursor_).low16();
+    digits_end = read_number(text_, cursor_, number);
   }
 }
 
-void LineRenumberer::append_blank_run() {
-  while (cursor_ < text_.size() && is_space(text_[cursor_]) && text_[cursor_] != '\r' &&
-         text_[cursor_] != '\n') {
-    out_.push_back(text_[cursor_++]);
-  }
+void LineRenumberer::copy_blank_run() {
+  const char* const text = text_.data();
+  const std::size_t size = text_.size();
+  std::size_t i = cursor_;
+  while (i < size && is_space(text[i]) && text[i] != '\r' && text[i] != '\n') *put_++ = text[i++];
+  cursor_ = i;
 }
 
 void renumber_lines(Run& run, std::span<const TranslateEntry> table) {
@@ -109,9 +139,9 @@ void renumber_lines(Run& run, std::span<const TranslateEntry> table) {
   LinePass pass{kHeadingAfterPass, format("Reading %s, renumbering lines, and writing %s\n",
                                           run.input_name.c_str(), run.output_name.c_str())};
   LineRenumberer renumberer(table);
-  std::string written, notes;
+  std::string notes;
   run_line_pass(run, pass, [&](std::string_view line) {
-    renumberer.rewrite(line, written, notes);
+    std::string_view written = renumberer.rewrite(line, notes);
     if (!notes.empty()) run.console().out(notes);
     run.write_output(written);
     return true;

@@ -20,8 +20,8 @@ class LineRenumberer {
  public:
   explicit LineRenumberer(std::span<const TranslateEntry> table);
 
-  // Rebuilds one line read (not a Ctrl-Z line) into written, ending it with
-  // CR LF:
+  // Rebuilds one line read (not a Ctrl-Z line), ending it with CR LF; the
+  // result stays valid until the next call:
   // - a numbered line gets its new number in place of the whole text its own
   //   number was read from; an unnumbered line after a numbered one gets as
   //   many blanks as that line's new number has digits, in place of at most as
@@ -36,14 +36,14 @@ class LineRenumberer {
   // A reference to a number no line carries keeps its value, and
   // "\nUndefined line %u in old %u (new %u)\n" for it is appended to notes
   // (cleared first).
-  void rewrite(std::string_view line, std::string& written, std::string& notes);
+  std::string_view rewrite(std::string_view line, std::string& notes);
 
  private:
-  // Copies the numbers of a reference list at the cursor into out_, from the
+  // Writes the numbers of a reference list at the cursor at put_, from the
   // reference's first digit to the first character after the list.
   void translate_list(std::uint16_t own_number, std::string& notes);
-  // Copies the whitespace at the cursor into out_, up to a line end.
-  void append_blank_run();
+  // Copies the whitespace at the cursor to put_, up to a line end.
+  void copy_blank_run();
 
   std::span<const TranslateEntry> table_;
   // For every old number, the new number of the line that carries it, or -1:
@@ -54,8 +54,10 @@ class LineRenumberer {
   TranslateEntry current_;  // that of the last numbered line, once there is one
   std::string work_;        // the line with its tabs expanded, when it has tabs
   std::string_view text_;   // the line as the rewrite reads it: the line or work_
-  std::string out_;         // the line being built
+  std::string out_;         // the line being built, sized for the longest it can become
+  char* put_ = nullptr;     // where the next byte of out_ goes
   std::size_t cursor_ = 0;  // into text_
+  std::string entabbed_;    // out_ with its blank runs converted, when they need it
 };
 
 // The rewrite pass: moves the input back to its start, creates the output,

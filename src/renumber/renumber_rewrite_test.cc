@@ -20,10 +20,9 @@ struct Rewritten {
 Rewritten rewrite_all(const Table& table, const std::vector<std::string>& lines) {
   LineRenumberer renumberer(table);
   Rewritten result;
-  std::string written, notes = "left over";
+  std::string notes = "left over";
   for (const std::string& line : lines) {
-    renumberer.rewrite(line, written, notes);
-    result.lines += written;
+    result.lines += renumberer.rewrite(line, notes);
     result.notes += notes;
   }
   return result;
