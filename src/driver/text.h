@@ -2,8 +2,10 @@
 #ifndef TARVELIN_DRIVER_TEXT_H_
 #define TARVELIN_DRIVER_TEXT_H_
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -47,8 +49,29 @@ inline std::size_t skip_digits(std::string_view text, std::size_t pos) {
   return pos;
 }
 
+// Position of the first character at or after pos that is not a blank.
+// Blanks are passed over eight at a time: the indentation of a program is
+// mostly blanks, and long.
+inline std::size_t skip_blanks(std::string_view text, std::size_t pos) {
+  const char* const p = text.data();
+  const std::size_t n = text.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; pos < n && n - pos >= 8; pos += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p + pos, 8);
+      // A byte that is not a blank leaves a non-zero byte here; the first in
+      // the text is the lowest.
+      std::uint64_t others = word ^ 0x2020202020202020u;
+      if (others != 0) return pos + static_cast<std::size_t>(std::countr_zero(others)) / 8;
+    }
+  }
+  while (pos < n && p[pos] == ' ') ++pos;
+  return pos;
+}
+
 // Position of the first character at or after pos that is not whitespace.
 inline std::size_t skip_spaces(std::string_view text, std::size_t pos) {
+  pos = skip_blanks(text, pos);
   while (pos < text.size() && is_space(text[pos])) ++pos;
   return pos;
 }

@@ -40,6 +40,36 @@ TEST(LeadingNumber, ParsesSignsWhitespaceAndWraps) {
   EXPECT_EQ(parse_leading_number("65536").low16(), 0);
 }
 
+// The skips pass over blanks eight at a time: the cases put the first other
+// byte on both sides of an eight-byte boundary and at the very end.
+TEST(Skips, StopAtTheFirstOtherByte) {
+  using namespace std::string_literals;
+  struct Row {
+    const char* name;
+    std::string text;
+    std::size_t pos;
+    std::size_t blanks_end;
+    std::size_t spaces_end;
+  } rows[] = {
+      {"empty", "", 0, 0, 0},
+      {"past the end stays", "ab", 5, 5, 5},
+      {"no blank", "X", 0, 0, 0},
+      {"blanks to the end", std::string(19, ' '), 0, 19, 19},
+      {"eight blanks then text", "        X", 0, 8, 8},
+      {"seven blanks then text", "       X", 0, 7, 7},
+      {"text at 13 of 20", std::string(13, ' ') + "1234567", 0, 13, 13},
+      {"from the middle", "AB          X", 2, 12, 12},
+      {"a tab ends the blanks only", "   \t     X", 0, 3, 9},
+      {"line ends are whitespace", "  \r\n", 0, 2, 4},
+      {"NUL is neither", "          \0 "s, 0, 10, 10},
+      {"a byte of 160 is neither", "         \xA0", 0, 9, 9},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(skip_blanks(row.text, row.pos), row.blanks_end) << row.name;
+    EXPECT_EQ(skip_spaces(row.text, row.pos), row.spaces_end) << row.name;
+  }
+}
+
 TEST(CharacterClasses, FollowTheAsciiSets) {
   for (int c = 0; c < 256; ++c) {
     char ch = static_cast<char>(c);

@@ -10,7 +10,6 @@
 #include "driver/whitespace.h"
 #include "indent/byte_search.h"
 #include "indent/statement_classifier.h"
-#include "indent/whitespace_skip.h"
 
 namespace tarvelin {
 
@@ -114,7 +113,7 @@ std::string_view IndentWriter::indent(std::string_view line) {
 
   // The number is written from its own digits, so a number that does not fit
   // 16 bits is kept as it stands rather than wrapped.
-  const std::size_t text_start = skip_whitespace(work, 0);
+  const std::size_t text_start = skip_spaces(work, 0);
   NumberText number = find_number(work, text_start);
   std::size_t cursor = 0;
   std::string_view digits;
@@ -134,7 +133,7 @@ std::string_view IndentWriter::indent(std::string_view line) {
       before + classify_statement(work.substr(cursor), indent_level_, x_option_, cursor > 0);
   if (depth > 0) blanks += static_cast<std::size_t>(depth) * indent_spaces_;
 
-  std::size_t statement_start = cursor == 0 ? text_start : skip_whitespace(work, cursor);
+  std::size_t statement_start = cursor == 0 ? text_start : skip_spaces(work, cursor);
   std::size_t statement_end = work.size();  // trailing whitespace and the line end go
   while (statement_end > statement_start && is_space(work[statement_end - 1])) --statement_end;
   std::string_view statement = work.substr(statement_start, statement_end - statement_start);

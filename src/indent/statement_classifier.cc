@@ -9,7 +9,6 @@
 #include "driver/text.h"
 #include "indent/byte_search.h"
 #include "indent/keyword_start.h"
-#include "indent/whitespace_skip.h"
 
 namespace tarvelin {
 
@@ -36,7 +35,7 @@ class Scan {
 
   void run() {
     // No keyword can start in the indentation.
-    std::size_t pos = skip_whitespace(text_, skip_digits(text_, 0));
+    std::size_t pos = skip_spaces(text_, skip_digits(text_, 0));
     while (pos < text_.size()) {
       std::size_t k = find_keyword_start(text_, pos);
       if (k == text_.size()) return;

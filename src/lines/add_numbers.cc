@@ -28,7 +28,7 @@ void LineNumberer::number(std::string_view line, std::string& written) {
   const auto number = static_cast<std::uint16_t>(line_counter_);
   std::size_t blanks = pos < rest.size() && rest[pos] == ' ' ? 0 : 1;
   // The line's own indentation after the number, up to the line end.
-  std::size_t indent_end = pos;
+  std::size_t indent_end = skip_blanks(rest, pos);
   bool blanks_only = true;
   while (indent_end < rest.size() && is_space(rest[indent_end]) && rest[indent_end] != '\r' &&
          rest[indent_end] != '\n') {
