@@ -42,21 +42,11 @@ void LineNumberer::number(std::string_view line, std::string& written) {
   // tabs can change, so it is written converted and the rest as it stands.
   if (blanks_only && only_indentation_changes(statement) == 0) {
     blanks += indent_end - pos;
-    char digits[8];
-    char* end = digits + sizeof digits;
-    char* first_digit = end;
-    std::uint16_t left = number;
-    do {
-      *--first_digit = static_cast<char>('0' + left % 10);
-      left = static_cast<std::uint16_t>(left / 10);
-    } while (left != 0);
-    const auto digit_count = static_cast<std::size_t>(end - first_digit);
     // The converted run is never longer than the blanks, so this is room enough.
-    written.resize(digit_count + blanks + statement.size() + 2);
+    written.resize(decimal_width(number) + blanks + statement.size() + 2);
     char* const start = written.data();
-    char* out = start;
-    std::memcpy(out, first_digit, digit_count);
-    out = put_blank_run(out + digit_count, digit_count, blanks);
+    char* out = put_decimal(start, number);
+    out = put_blank_run(out, static_cast<std::size_t>(out - start), blanks);
     std::memcpy(out, statement.data(), statement.size());
     out += statement.size();
     *out++ = '\r';
