@@ -4,22 +4,8 @@
 
 namespace tarvelin {
 
-namespace {
-
-// "00" to "99", two digits at a time.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-}  // namespace
-
-char* put_decimal(char* out, std::uint32_t n) {
-  // Line numbers have at most five digits: the width is found by comparison.
-  const std::size_t width = n < 100000 ? (n < 100 ? (n < 10 ? 1 : 2)
-                                                  : n < 1000 ? 3 : n < 10000 ? 4 : 5)
-                                       : decimal_width(n);
-  char* const end = out + width;
+char* put_wide_decimal(char* out, std::uint32_t n) {
+  char* const end = out + decimal_width(n);
   char* first = end;
   for (; n >= 100; n /= 100) {
     first -= 2;

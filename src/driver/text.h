@@ -101,9 +101,46 @@ constexpr std::size_t decimal_width(std::uint32_t n) {
   return width;
 }
 
+// "00" to "99", two digits at a time.
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Writes n at out in plain decimal (decimal_width(n) bytes: no sign, no
 // blanks, no leading zeros) and returns the end of what it wrote.
-char* put_decimal(char* out, std::uint32_t n);
+char* put_wide_decimal(char* out, std::uint32_t n);
+inline char* put_decimal(char* out, std::uint32_t n) {
+  // A line number has at most five digits: two pairs and a digit, without a loop.
+  auto pair = [](char* at, std::uint32_t two) { std::memcpy(at, kDigitPairs + 2 * two, 2); };
+  if (n < 100) {
+    if (n < 10) {
+      *out = static_cast<char>('0' + n);
+      return out + 1;
+    }
+    pair(out, n);
+    return out + 2;
+  }
+  if (n < 10000) {
+    const std::uint32_t high = n / 100;
+    if (high < 10) {
+      *out = static_cast<char>('0' + high);
+      pair(out + 1, n % 100);
+      return out + 3;
+    }
+    pair(out, high);
+    pair(out + 2, n % 100);
+    return out + 4;
+  }
+  if (n < 100000) {
+    const std::uint32_t low = n % 10000;
+    *out = static_cast<char>('0' + n / 10000);
+    pair(out + 1, low / 100);
+    pair(out + 3, low % 100);
+    return out + 5;
+  }
+  return put_wide_decimal(out, n);
+}
 
 // Appends n in plain decimal: no sign, no blanks, no leading zeros.
 void append_decimal(std::string& out, std::uint32_t n);
