@@ -57,10 +57,11 @@ void mark_list(std::string_view line, std::size_t keyword, std::size_t pos, List
 }  // namespace
 
 void scan_label_line(std::string_view line, LabelSet& set) {
+  ReferenceScanner scanner(line);
   ReferenceSite site;
   ListCover cover;
   std::size_t pos = 0;
-  while (next_reference_site(line, pos, site)) {
+  while (scanner.next(pos, site)) {
     if (site.list) {
       mark_list(line, site.keyword_at, site.number_at, cover, set);
     } else {
