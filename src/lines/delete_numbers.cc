@@ -16,6 +16,33 @@ void NumberDeleter::rebuild(std::string_view line, std::string& written) {
   rebuild_numbered(line, n, written);
 }
 
+namespace {
+
+// As many tabs as a line can hold cells, then the blanks of a partial cell:
+// the blanks of every indentation come out as one stretch of this text.
+constexpr std::string_view kIndentation =
+    "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t       ";
+constexpr auto kCell = static_cast<std::size_t>(kTabWidth);
+constexpr std::size_t kMostTabs = kIndentation.size() - (kCell - 1);
+static_assert(kMostTabs * kCell > kMaxLineRead);
+
+// The blanks that begin a line, when nothing else on it changes: a tab for
+// each whole cell and the blanks of the last one.
+std::string_view indentation(std::size_t blanks) {
+  const std::size_t tabs = blanks / kCell;
+  return kIndentation.substr(kMostTabs - tabs, tabs + blanks % kCell);
+}
+
+// True when the number text [0, end) is the number's own plain decimal, so
+// that writing the number gives back the same bytes: one to five digits, no
+// leading zero, a value below 65536.
+bool written_as_plain_decimal(std::string_view line, const LeadingNumber& n) {
+  return n.end <= 5 && line[0] >= '1' && line[0] <= '9' &&
+         static_cast<std::uint32_t>(n.value) == n.low16();
+}
+
+}  // namespace
+
 NumberDeleter::Pieces NumberDeleter::rebuild_parts(std::string_view line, std::string& written) {
   LeadingNumber n = parse_leading_number(line);
   if (n.low16() != 0) {
@@ -29,18 +56,21 @@ NumberDeleter::Pieces NumberDeleter::rebuild_parts(std::string_view line, std::s
       rebuild_numbered(line, n, written);
       return {written, {}};
     }
-    const bool first = first_line_;
+    const bool keep = first_line_ || label_set_test(n.low16(), labels_) != 0;
     first_line_ = false;
-    std::size_t column = 0;
-    std::size_t run = tail - n.end;
-    written.clear();
-    if (first || label_set_test(n.low16(), labels_) != 0) {
-      append_decimal(written, n.low16());
-      column = written.size();
+    // A number that goes leaves its blanks and the run as one indentation.
+    if (!keep) return {indentation(tail), rest};
+    const std::size_t run = tail - n.end;
+    if (written_as_plain_decimal(line, n)) {
+      // The run stays as it is when it ends before the first tab stop.
+      if (run <= kCell - 1 - n.end % kCell) return {line, {}};
+      written.assign(line.data(), n.end);
     } else {
-      run = tail;  // the blanks in place of the number join the run
+      written.clear();
+      append_decimal(written, n.low16());
     }
     // The converted run is never longer than the blanks.
+    const std::size_t column = written.size();
     written.resize(column + run);
     char* const start = written.data();
     char* out = put_blank_run(start + column, column, run);
@@ -55,15 +85,7 @@ NumberDeleter::Pieces NumberDeleter::rebuild_parts(std::string_view line, std::s
     entab_line(line, written);
     return {written, {}};
   }
-  // As many tabs as a line can hold cells, then the blanks of a partial cell:
-  // every indentation is one stretch of this text.
-  static constexpr std::string_view indentation =
-      "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t       ";
-  constexpr std::size_t most_tabs = indentation.size() - (kTabWidth - 1);
-  constexpr auto cell = static_cast<std::size_t>(kTabWidth);
-  static_assert(most_tabs * cell > kMaxLineRead);
-  const std::size_t tabs = head / cell;
-  return {indentation.substr(most_tabs - tabs, tabs + head % cell), line.substr(head)};
+  return {indentation(head), line.substr(head)};
 }
 
 void NumberDeleter::rebuild_numbered(std::string_view line, const LeadingNumber& n,
