@@ -5,6 +5,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "driver/input_file.h"
 #include "driver/whitespace.h"
 
 namespace tarvelin {
@@ -182,6 +183,23 @@ std::size_t only_indentation_changes(std::string_view source) {
   if (head == std::string_view::npos) return source.size();
   if (source[head] == '\t' || !holds_no_run(source.substr(head))) return std::string_view::npos;
   return head;
+}
+
+namespace {
+
+// As many tabs as a line can hold cells, then the blanks of a partial cell:
+// every indentation is one stretch of this text.
+constexpr std::string_view kIndentation =
+    "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t       ";
+constexpr auto kCell = static_cast<std::size_t>(kTabWidth);
+constexpr std::size_t kMostTabs = kIndentation.size() - (kCell - 1);
+static_assert(kMostTabs * kCell + kCell - 1 >= kMostIndentation && kMostIndentation > kMaxLineRead);
+
+}  // namespace
+
+std::string_view entabbed_indentation(std::size_t blanks) {
+  const std::size_t tabs = blanks / kCell;
+  return kIndentation.substr(kMostTabs - tabs, tabs + blanks % kCell);
 }
 
 // Most lines end in a long stretch in which no byte can change (single blanks
