@@ -18,20 +18,7 @@ void NumberDeleter::rebuild(std::string_view line, std::string& written) {
 
 namespace {
 
-// As many tabs as a line can hold cells, then the blanks of a partial cell:
-// the blanks of every indentation come out as one stretch of this text.
-constexpr std::string_view kIndentation =
-    "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t       ";
 constexpr auto kCell = static_cast<std::size_t>(kTabWidth);
-constexpr std::size_t kMostTabs = kIndentation.size() - (kCell - 1);
-static_assert(kMostTabs * kCell > kMaxLineRead);
-
-// The blanks that begin a line, when nothing else on it changes: a tab for
-// each whole cell and the blanks of the last one.
-std::string_view indentation(std::size_t blanks) {
-  const std::size_t tabs = blanks / kCell;
-  return kIndentation.substr(kMostTabs - tabs, tabs + blanks % kCell);
-}
 
 // True when the number text [0, end) is the number's own plain decimal, so
 // that writing the number gives back the same bytes: one to five digits, no
@@ -59,9 +46,12 @@ NumberDeleter::Pieces NumberDeleter::rebuild_parts(std::string_view line, std::s
     const bool keep = first_line_ || label_set_test(n.low16(), labels_) != 0;
     first_line_ = false;
     // A number that goes leaves its blanks and the run as one indentation.
-    if (!keep) return {indentation(tail), rest};
-    const std::size_t run = tail - n.end;
-    if (written_as_plain_decimal(line, n)) {
+    if (!keep && tail <= kMostIndentation) return {entabbed_indentation(tail), rest};
+    // (Past that, the blanks in place of the number join the run.)
+    const std::size_t run = keep ? tail - n.end : tail;
+    if (!keep) {
+      written.clear();
+    } else if (written_as_plain_decimal(line, n)) {
       // The run stays as it is when it ends before the first tab stop.
       if (run <= kCell - 1 - n.end % kCell) return {line, {}};
       written.assign(line.data(), n.end);
@@ -81,11 +71,11 @@ NumberDeleter::Pieces NumberDeleter::rebuild_parts(std::string_view line, std::s
   // The usual unnumbered line changes in its indentation only, so the rest
   // is written from the line itself.
   std::size_t head = only_indentation_changes(line);
-  if (head == std::string_view::npos) {
+  if (head == std::string_view::npos || head > kMostIndentation) {
     entab_line(line, written);
     return {written, {}};
   }
-  return {indentation(head), line.substr(head)};
+  return {entabbed_indentation(head), line.substr(head)};
 }
 
 void NumberDeleter::rebuild_numbered(std::string_view line, const LeadingNumber& n,

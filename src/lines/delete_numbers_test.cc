@@ -75,6 +75,16 @@ TEST(NumberDeleter, AnOverlongLineIsNeverCut) {
   std::string line = "40 PRINT \"" + std::string(300, 'x') + "\"\r\n";
   std::string expected = "  " + line.substr(2);
   EXPECT_EQ(rebuilt(labels_of({}), {"1", line})[1], expected);
+  // Longer indentation than a line read can hold, written in pieces too.
+  for (std::string indented : {std::string(300, ' ') + "X", "40" + std::string(300, ' ') + "X"}) {
+    NumberDeleter deleter(labels_of({}));
+    std::string written;
+    (void)deleter.rebuild_parts("1", written);
+    NumberDeleter::Pieces pieces = deleter.rebuild_parts(indented, written);
+    EXPECT_EQ(std::string(pieces.first) + std::string(pieces.rest),
+              std::string((indented.size() - 1) / 8, '\t') +
+                  std::string((indented.size() - 1) % 8, ' ') + "X");
+  }
 }
 
 // The job writes each line as two pieces, most of them views of the line or of
