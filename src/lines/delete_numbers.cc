@@ -3,6 +3,7 @@
 #include "driver/line_pass.h"
 #include "driver/text.h"
 #include "driver/whitespace.h"
+#include "lines/number_text.h"
 
 namespace tarvelin {
 
@@ -20,13 +21,6 @@ namespace {
 
 constexpr auto kCell = static_cast<std::size_t>(kTabWidth);
 
-// True when the number text [0, end) is the number's own plain decimal, so
-// that writing the number gives back the same bytes: one to five digits, no
-// leading zero, a value below 65536.
-bool written_as_plain_decimal(std::string_view line, const LeadingNumber& n) {
-  return n.end <= 5 && line[0] >= '1' && line[0] <= '9' &&
-         static_cast<std::uint32_t>(n.value) == n.low16();
-}
 
 }  // namespace
 

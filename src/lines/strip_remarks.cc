@@ -5,6 +5,7 @@
 #include "driver/line_pass.h"
 #include "driver/text.h"
 #include "driver/whitespace.h"
+#include "lines/number_text.h"
 #include "lines/reference_grammar.h"
 
 namespace tarvelin {
@@ -39,9 +40,21 @@ std::size_t digit_count(std::uint16_t n) {
   return count;
 }
 
+
 }  // namespace
 
 void RemarkStripper::strip(std::string_view line, std::string& written) {
+  Pieces pieces = strip_parts(line, pieces_);
+  written.assign(pieces.first);
+  written.append(pieces.rest);
+}
+
+// The usual line is written from itself: when its number (if any) is already
+// in plain decimal and nothing stands in for a missing one, the text before
+// the line end is a stretch of the line, and only its indentation, or nothing,
+// changes when its blanks become tabs (entab_line of a text that ends in CR LF
+// after a character that is no blank converts the text before them alone).
+RemarkStripper::Pieces RemarkStripper::strip_parts(std::string_view line, std::string& written) {
   LeadingNumber n = parse_leading_number(line);
   if (n.value != 0) last_number_ = n.value;
 
@@ -51,6 +64,32 @@ void RemarkStripper::strip(std::string_view line, std::string& written) {
     text = line.substr(0, cut_before(line, remark));
   }
 
+  const bool from_line = n.value != 0 ? written_as_plain_decimal(line, n) && n.end <= text.size()
+                                       : last_number_ == 0;
+  if (!from_line) {
+    rebuild(text, n, written);
+    return {written, {}};
+  }
+  std::size_t pos = n.value != 0 ? std::min(n.end, text.size()) : 0;
+  while (pos < text.size() && is_space(text[pos]) && !is_line_end(text[pos])) ++pos;
+  const std::size_t code = trim_right(text.substr(pos)).size();
+  const std::string_view kept = line.substr(0, pos + code);
+  const std::size_t head = only_indentation_changes(kept);
+  if (code == 0 || head == std::string_view::npos || head > kMostIndentation) {
+    rebuild(text, n, written);
+    return {written, {}};
+  }
+  constexpr std::string_view crlf = "\r\n";
+  const bool crlf_follows = line.substr(kept.size(), 2) == crlf;
+  if (head == 0) return crlf_follows ? Pieces{line.substr(0, kept.size() + 2), {}} : Pieces{kept, crlf};
+  if (crlf_follows) return {entabbed_indentation(head), line.substr(head, kept.size() - head + 2)};
+  written.assign(entabbed_indentation(head));
+  written.append(kept.substr(head));
+  written.append(crlf);
+  return {written, {}};
+}
+
+void RemarkStripper::rebuild(std::string_view text, const LeadingNumber& n, std::string& written) {
   rebuilt_.clear();
   std::size_t pos = 0;
   if (n.value != 0) {
@@ -79,8 +118,8 @@ void strip_remarks(Run& run) {
   RemarkStripper stripper;
   std::string written;
   run_line_pass(run, pass, [&](std::string_view line) {
-    stripper.strip(line, written);
-    run.write_output(written);
+    RemarkStripper::Pieces pieces = stripper.strip_parts(line, written);
+    run.write_output(pieces.first, pieces.rest);
     return true;
   });
 }
