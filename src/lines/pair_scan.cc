@@ -19,22 +19,6 @@ struct BlockBits {
   unsigned closers = 0;
 };
 
-// Copies length bytes, at most 16, in two copies of a fixed size that may
-// overlap, so that no call is made for the few bytes at the end of a line.
-void copy_short(char* to, const char* from, std::size_t length) {
-  if (length >= 8) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + length - 8, from + length - 8, 8);
-  } else if (length >= 4) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + length - 4, from + length - 4, 4);
-  } else if (length > 0) {
-    to[0] = from[0];
-    to[length / 2] = from[length / 2];
-    to[length - 1] = from[length - 1];
-  }
-}
-
 constexpr bool closes_literal(char c) { return c == '"' || c == '\n' || c == kCtrlZ; }
 
 #if defined(__SSE2__)
@@ -43,12 +27,10 @@ constexpr bool closes_literal(char c) { return c == '"' || c == '\n' || c == kCt
 // case letter only when the byte was that letter in either case, so the
 // letter pairs are found exactly; quotes and apostrophes are compared as read.
 template <PairSet set>
-BlockBits block_bits(const char* p) {
-  const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+BlockBits block_bits(__m128i raw, __m128i next) {
   const __m128i case_bit = _mm_set1_epi8(0x20);
   const __m128i first = _mm_or_si128(raw, case_bit);
-  const __m128i second =
-      _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)), case_bit);
+  const __m128i second = _mm_or_si128(next, case_bit);
   auto is = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
   const __m128i quote = is(raw, '"');
   const __m128i first_r = is(first, 'r');
@@ -64,6 +46,53 @@ BlockBits block_bits(const char* p) {
   const __m128i closers = _mm_or_si128(_mm_or_si128(quote, is(raw, '\n')), is(raw, kCtrlZ));
   return {static_cast<unsigned>(_mm_movemask_epi8(hits)),
           static_cast<unsigned>(_mm_movemask_epi8(closers))};
+}
+
+template <PairSet set>
+BlockBits block_bits(const char* p) {
+  return block_bits<set>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)));
+}
+
+std::uint64_t load_word(const char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, 8);
+  return word;
+}
+
+std::uint32_t load_half(const char* p) {
+  std::uint32_t half;
+  std::memcpy(&half, p, 4);
+  return half;
+}
+
+// The length bytes at p, 1 to 16, as a register padded with NULs, put
+// together from loads that stay within the bytes (so also no store to
+// memory and a load of it back, which would wait on each other).
+__m128i load_short(const char* p, std::size_t length) {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  if (length > 8) {
+    low = load_word(p);
+    high = load_word(p + length - 8) >> (8 * (16 - length));
+  } else if (length == 8) {
+    low = load_word(p);
+  } else if (length >= 4) {
+    low = load_half(p) | std::uint64_t{load_half(p + length - 4)} << (8 * (length - 4));
+  } else {
+    low = std::uint64_t{static_cast<unsigned char>(p[0])} |
+          std::uint64_t{static_cast<unsigned char>(p[length / 2])} << (8 * (length / 2)) |
+          std::uint64_t{static_cast<unsigned char>(p[length - 1])} << (8 * (length - 1));
+  }
+  return _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
+}
+
+// The last positions of a line: each takes a NUL after the line's end as its
+// partner, which begins no pair, closes no literal, and after a letter makes none.
+template <PairSet set>
+BlockBits last_block_bits(const char* p, std::size_t length) {
+  const __m128i raw = load_short(p, length);
+  return block_bits<set>(raw, _mm_srli_si128(raw, 1));
 }
 #else
 constexpr std::uint8_t kPairEL = 0x01, kPairER = 0x02, kPairGO = 0x04, kPairRE = 0x08,
@@ -113,6 +142,15 @@ BlockBits block_bits(const char* p) {
   }
   return bits;
 }
+
+// The last positions of a line, read from a copy padded with NULs: a NUL
+// begins no pair, closes no literal, and after a letter makes none.
+template <PairSet set>
+BlockBits last_block_bits(const char* p, std::size_t length) {
+  char padded[32] = {};
+  std::memcpy(padded, p, length);
+  return block_bits<set>(padded);
+}
 #endif
 
 }  // namespace
@@ -130,13 +168,7 @@ void PairScan<set>::load(std::size_t base) {
   };
   std::size_t b = 0;
   for (; b < count && b + 16 < avail; b += 16) take(block_bits<set>(p + b), b);
-  if (b < count) {
-    // The last positions of the line, read from a copy padded with NULs: a
-    // NUL begins no pair, closes no literal, and after a letter makes none.
-    char padded[32] = {};
-    copy_short(padded, p + b, avail - b);
-    take(block_bits<set>(padded), b);
-  }
+  if (b < count) take(last_block_bits<set>(p + b, avail - b), b);
   base_ = base;
   end_ = base + count;
   pairs_ = pairs;
