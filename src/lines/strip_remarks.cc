@@ -52,8 +52,8 @@ void RemarkStripper::strip(std::string_view line, std::string& written) {
 // The usual line is written from itself: when its number (if any) is already
 // in plain decimal and nothing stands in for a missing one, the text before
 // the line end is a stretch of the line, and only its indentation, or nothing,
-// changes when its blanks become tabs (entab_line of a text that ends in CR LF
-// after a character that is no blank converts the text before them alone).
+// changes when its blanks become tabs (entab_line of a text followed by CR LF,
+// or by an apostrophe and CR LF, converts the text alone and keeps the rest).
 RemarkStripper::Pieces RemarkStripper::strip_parts(std::string_view line, std::string& written) {
   LeadingNumber n = parse_leading_number(line);
   if (n.value != 0) last_number_ = n.value;
@@ -75,17 +75,19 @@ RemarkStripper::Pieces RemarkStripper::strip_parts(std::string_view line, std::s
   const std::size_t code = trim_right(text.substr(pos)).size();
   const std::string_view kept = line.substr(0, pos + code);
   const std::size_t head = only_indentation_changes(kept);
-  if (code == 0 || head == std::string_view::npos || head > kMostIndentation) {
+  if (head == std::string_view::npos || head > kMostIndentation) {
     rebuild(text, n, written);
     return {written, {}};
   }
-  constexpr std::string_view crlf = "\r\n";
-  const bool crlf_follows = line.substr(kept.size(), 2) == crlf;
-  if (head == 0) return crlf_follows ? Pieces{line.substr(0, kept.size() + 2), {}} : Pieces{kept, crlf};
-  if (crlf_follows) return {entabbed_indentation(head), line.substr(head, kept.size() - head + 2)};
+  // Code without a remark ends before a CR LF that the line may hold itself;
+  // a line left empty ends with the apostrophe (after which no blank is held).
+  const std::string_view end = code == 0 ? "'\r\n" : "\r\n";
+  const bool end_follows = code != 0 && line.substr(kept.size(), 2) == end;
+  if (head == 0) return end_follows ? Pieces{line.substr(0, kept.size() + 2), {}} : Pieces{kept, end};
+  if (end_follows) return {entabbed_indentation(head), line.substr(head, kept.size() - head + 2)};
   written.assign(entabbed_indentation(head));
   written.append(kept.substr(head));
-  written.append(crlf);
+  written.append(end);
   return {written, {}};
 }
 
