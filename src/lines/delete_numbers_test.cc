@@ -76,8 +76,9 @@ TEST(NumberDeleter, AnOverlongLineIsNeverCut) {
   std::string expected = "  " + line.substr(2);
   EXPECT_EQ(rebuilt(labels_of({}), {"1", line})[1], expected);
   // Longer indentation than a line read can hold, written in pieces too.
+  LabelSet none = labels_of({});
   for (std::string indented : {std::string(300, ' ') + "X", "40" + std::string(300, ' ') + "X"}) {
-    NumberDeleter deleter(labels_of({}));
+    NumberDeleter deleter(none);
     std::string written;
     (void)deleter.rebuild_parts("1", written);
     NumberDeleter::Pieces pieces = deleter.rebuild_parts(indented, written);

@@ -19,8 +19,6 @@ struct BlockBits {
   unsigned closers = 0;
 };
 
-constexpr bool closes_literal(char c) { return c == '"' || c == '\n' || c == kCtrlZ; }
-
 #if defined(__SSE2__)
 // The 16 positions at p, each with the character after it (p[16] is read).
 // Setting bit 5 folds the case of a letter, and a folded byte equals a lower
@@ -127,6 +125,8 @@ constexpr std::array<std::uint8_t, 256> kClosesPair = [] {
   set_both_cases(table, 'H', kPairTH);
   return table;
 }();
+
+constexpr bool closes_literal(char c) { return c == '"' || c == '\n' || c == kCtrlZ; }
 
 template <PairSet set>
 BlockBits block_bits(const char* p) {
