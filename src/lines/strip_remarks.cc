@@ -50,10 +50,11 @@ void RemarkStripper::strip(std::string_view line, std::string& written) {
 }
 
 // The usual line is written from itself: when its number (if any) is already
-// in plain decimal and nothing stands in for a missing one, the text before
-// the line end is a stretch of the line, and only its indentation, or nothing,
-// changes when its blanks become tabs (entab_line of a text followed by CR LF,
-// or by an apostrophe and CR LF, converts the text alone and keeps the rest).
+// in plain decimal, what stands before the line end is a stretch of the line,
+// after the blanks set in for a missing number (which join its indentation),
+// and only the indentation, or nothing, changes when blanks become tabs
+// (entab_line of a text followed by CR LF, or by an apostrophe and CR LF,
+// converts the text alone and keeps the rest).
 RemarkStripper::Pieces RemarkStripper::strip_parts(std::string_view line, std::string& written) {
   LeadingNumber n = parse_leading_number(line);
   if (n.value != 0) last_number_ = n.value;
@@ -64,29 +65,41 @@ RemarkStripper::Pieces RemarkStripper::strip_parts(std::string_view line, std::s
     text = line.substr(0, cut_before(line, remark));
   }
 
-  const bool from_line = n.value != 0 ? written_as_plain_decimal(line, n) && n.end <= text.size()
-                                       : last_number_ == 0;
-  if (!from_line) {
-    rebuild(text, n, written);
-    return {written, {}};
+  std::size_t set_in = 0;  // blanks before the stretch, in place of a number
+  std::size_t start = 0;   // where the stretch begins
+  if (n.value != 0) {
+    if (!written_as_plain_decimal(line, n) || n.end > text.size()) {
+      rebuild(text, n, written);
+      return {written, {}};
+    }
+  } else if (last_number_ != 0) {
+    set_in = digit_count(static_cast<std::uint16_t>(last_number_));
+    while (start < set_in && start < text.size() && (is_digit(text[start]) || text[start] == ' ')) {
+      ++start;
+    }
   }
-  std::size_t pos = n.value != 0 ? std::min(n.end, text.size()) : 0;
+  std::size_t pos = n.value != 0 ? n.end : start;
   while (pos < text.size() && is_space(text[pos]) && !is_line_end(text[pos])) ++pos;
   const std::size_t code = trim_right(text.substr(pos)).size();
-  const std::string_view kept = line.substr(0, pos + code);
+  const std::string_view kept = line.substr(start, pos + code - start);
   const std::size_t head = only_indentation_changes(kept);
-  if (head == std::string_view::npos || head > kMostIndentation) {
+  if (head == std::string_view::npos || set_in + head > kMostIndentation) {
     rebuild(text, n, written);
     return {written, {}};
   }
-  // Code without a remark ends before a CR LF that the line may hold itself;
-  // a line left empty ends with the apostrophe (after which no blank is held).
   const std::string_view end = code == 0 ? "'\r\n" : "\r\n";
-  const bool end_follows = code != 0 && line.substr(kept.size(), 2) == end;
-  if (head == 0) return end_follows ? Pieces{line.substr(0, kept.size() + 2), {}} : Pieces{kept, end};
-  if (end_follows) return {entabbed_indentation(head), line.substr(head, kept.size() - head + 2)};
-  written.assign(entabbed_indentation(head));
-  written.append(kept.substr(head));
+  const std::size_t kept_end = pos + code;
+  const bool end_follows = code != 0 && line.substr(kept_end, 2) == end;
+  const std::string_view indentation = entabbed_indentation(set_in + head);
+  const std::size_t from = start + head;
+  if (line.substr(0, from) == indentation) {
+    // What stands before the stretch comes out as it went in.
+    if (end_follows) return {line.substr(0, kept_end + 2), {}};
+    return {line.substr(0, kept_end), end};
+  }
+  if (end_follows) return {indentation, line.substr(from, kept_end + 2 - from)};
+  written.assign(indentation);
+  written.append(line.substr(from, kept_end - from));
   written.append(end);
   return {written, {}};
 }
