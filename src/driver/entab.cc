@@ -5,6 +5,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "driver/input_file.h"
 #include "driver/whitespace.h"
 
 namespace tarvelin {
@@ -134,29 +135,42 @@ std::size_t after_last_run(std::string_view text) {
 }
 
 // True when text holds no tab and no blank followed by a blank. Each byte is
-// tested together with its neighbour, sixteen (or eight) at a time.
+// tested together with its neighbour, sixteen (or eight) at a time; the last
+// block ends with the text and may look again at bytes already seen, which
+// cannot change the answer, so no byte is taken alone but the last.
 bool holds_no_run(std::string_view text) {
   const char* p = text.data();
   const std::size_t n = text.size();
-  std::size_t i = 0;
 #if defined(__SSE2__)
-  const __m128i blank = _mm_set1_epi8(' ');
-  const __m128i tab = _mm_set1_epi8('\t');
-  for (; i + 17 <= n; i += 16) {
-    __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
-    __m128i found = _mm_or_si128(_mm_cmpeq_epi8(here, tab),
-                                 _mm_and_si128(_mm_cmpeq_epi8(here, blank), _mm_cmpeq_epi8(next, blank)));
-    if (_mm_movemask_epi8(found) != 0) return false;
+  if (n >= 17) {
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i tab = _mm_set1_epi8('\t');
+    auto clean = [&](const char* q) {
+      __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+      __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 1));
+      __m128i found = _mm_or_si128(_mm_cmpeq_epi8(here, tab),
+                                   _mm_and_si128(_mm_cmpeq_epi8(here, blank), _mm_cmpeq_epi8(next, blank)));
+      return _mm_movemask_epi8(found) == 0;
+    };
+    for (std::size_t i = 0; i + 17 <= n; i += 16) {
+      if (!clean(p + i)) return false;
+    }
+    return clean(p + n - 17) && p[n - 1] != '\t';
   }
 #endif
-  for (; i + 9 <= n; i += 8) {
+  auto clean8 = [p](std::size_t i) {
     std::uint64_t here, next;
     std::memcpy(&here, p + i, 8);
     std::memcpy(&next, p + i + 1, 8);
-    if ((bytes_equal(here, '\t') | (bytes_equal(here, ' ') & bytes_equal(next, ' '))) != 0) return false;
+    return (bytes_equal(here, '\t') | (bytes_equal(here, ' ') & bytes_equal(next, ' '))) == 0;
+  };
+  if (n >= 9) {
+    for (std::size_t i = 0; i + 9 <= n; i += 8) {
+      if (!clean8(i)) return false;
+    }
+    return clean8(n - 9) && p[n - 1] != '\t';
   }
-  for (; i < n; ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     if (p[i] == '\t' || (p[i] == ' ' && i + 1 < n && p[i + 1] == ' ')) return false;
   }
   return true;
@@ -169,6 +183,23 @@ std::size_t only_indentation_changes(std::string_view source) {
   if (head == std::string_view::npos) return source.size();
   if (source[head] == '\t' || !holds_no_run(source.substr(head))) return std::string_view::npos;
   return head;
+}
+
+namespace {
+
+// As many tabs as a line can hold cells, then the blanks of a partial cell:
+// every indentation is one stretch of this text.
+constexpr std::string_view kIndentation =
+    "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t       ";
+constexpr auto kCell = static_cast<std::size_t>(kTabWidth);
+constexpr std::size_t kMostTabs = kIndentation.size() - (kCell - 1);
+static_assert(kMostTabs * kCell + kCell - 1 >= kMostIndentation && kMostIndentation > kMaxLineRead);
+
+}  // namespace
+
+std::string_view entabbed_indentation(std::size_t blanks) {
+  const std::size_t tabs = blanks / kCell;
+  return kIndentation.substr(kMostTabs - tabs, tabs + blanks % kCell);
 }
 
 // Most lines end in a long stretch in which no byte can change (single blanks

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -133,6 +134,32 @@ TEST(EntabDetab, AgreeWithThePlainLoopsOnRandomText) {
           << "entab width " << width << " of [" << source << "]";
       ASSERT_EQ(detabbed, reference_detab(source, width))
           << "detab width " << width << " of [" << source << "]";
+    }
+  }
+}
+
+// The quick test for a line that changes in its indentation only reads blocks
+// of 16 and 8 bytes, the last one ending with the text: one tab or two blanks
+// at any position of a text of any length must still be seen.
+TEST(EntabLine, SeesASingleRunAtEveryPosition) {
+  for (std::size_t length = 1; length <= 70; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (std::string_view run : {"\t", "  "}) {
+        std::string source;
+        for (std::size_t i = 0; source.size() < length; ++i) source.push_back(i % 2 == 0 ? 'A' : ' ');
+        source.replace(at, std::min(run.size(), length - at), run.substr(0, length - at));
+        std::string indented = "     " + source;
+        std::string entabbed;
+        entab_line(indented, entabbed);
+        ASSERT_EQ(entabbed, reference_entab(indented, 8)) << "[" << indented << "]";
+        // Blanks at the start of the text join the indentation.
+        const std::string text =
+            indented.substr(std::min(indented.find_first_not_of(' '), indented.size()));
+        const bool changes_inside =
+            text.find('\t') != std::string::npos || text.find("  ") != std::string::npos;
+        EXPECT_EQ(only_indentation_changes(indented) == std::string_view::npos, changes_inside)
+            << "[" << indented << "]";
+      }
     }
   }
 }

@@ -21,6 +21,12 @@ void entab_line(std::string_view source, std::string& target, int width = kTabWi
 // Those blanks come out as one tab for each whole cell and the rest as blanks.
 std::size_t only_indentation_changes(std::string_view source);
 
+// What entab_line writes for the given number of blanks, at most
+// kMostIndentation, at the start of a line: a tab for each whole cell, then
+// the blanks of the last one. A view of constant text.
+inline constexpr std::size_t kMostIndentation = 264;
+std::string_view entabbed_indentation(std::size_t blanks);
+
 // Writes at out the run of length blanks that begins at column (with no tab
 // before it on the line) as entab_line writes it when neither a blank nor a
 // tab follows: the blank that fills the last column of the first cell becomes

@@ -3,6 +3,7 @@
 #include "driver/line_pass.h"
 #include "driver/text.h"
 #include "driver/whitespace.h"
+#include "lines/number_text.h"
 
 namespace tarvelin {
 
@@ -15,6 +16,13 @@ void NumberDeleter::rebuild(std::string_view line, std::string& written) {
   }
   rebuild_numbered(line, n, written);
 }
+
+namespace {
+
+constexpr auto kCell = static_cast<std::size_t>(kTabWidth);
+
+
+}  // namespace
 
 NumberDeleter::Pieces NumberDeleter::rebuild_parts(std::string_view line, std::string& written) {
   LeadingNumber n = parse_leading_number(line);
@@ -29,18 +37,24 @@ NumberDeleter::Pieces NumberDeleter::rebuild_parts(std::string_view line, std::s
       rebuild_numbered(line, n, written);
       return {written, {}};
     }
-    const bool first = first_line_;
+    const bool keep = first_line_ || label_set_test(n.low16(), labels_) != 0;
     first_line_ = false;
-    std::size_t column = 0;
-    std::size_t run = tail - n.end;
-    written.clear();
-    if (first || label_set_test(n.low16(), labels_) != 0) {
-      append_decimal(written, n.low16());
-      column = written.size();
+    // A number that goes leaves its blanks and the run as one indentation.
+    if (!keep && tail <= kMostIndentation) return {entabbed_indentation(tail), rest};
+    // (Past that, the blanks in place of the number join the run.)
+    const std::size_t run = keep ? tail - n.end : tail;
+    if (!keep) {
+      written.clear();
+    } else if (written_as_plain_decimal(line, n)) {
+      // The run stays as it is when it ends before the first tab stop.
+      if (run <= kCell - 1 - n.end % kCell) return {line, {}};
+      written.assign(line.data(), n.end);
     } else {
-      run = tail;  // the blanks in place of the number join the run
+      written.clear();
+      append_decimal(written, n.low16());
     }
     // The converted run is never longer than the blanks.
+    const std::size_t column = written.size();
     written.resize(column + run);
     char* const start = written.data();
     char* out = put_blank_run(start + column, column, run);
@@ -51,19 +65,11 @@ NumberDeleter::Pieces NumberDeleter::rebuild_parts(std::string_view line, std::s
   // The usual unnumbered line changes in its indentation only, so the rest
   // is written from the line itself.
   std::size_t head = only_indentation_changes(line);
-  if (head == std::string_view::npos) {
+  if (head == std::string_view::npos || head > kMostIndentation) {
     entab_line(line, written);
     return {written, {}};
   }
-  // As many tabs as a line can hold cells, then the blanks of a partial cell:
-  // every indentation is one stretch of this text.
-  static constexpr std::string_view indentation =
-      "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t       ";
-  constexpr std::size_t most_tabs = indentation.size() - (kTabWidth - 1);
-  constexpr auto cell = static_cast<std::size_t>(kTabWidth);
-  static_assert(most_tabs * cell > kMaxLineRead);
-  const std::size_t tabs = head / cell;
-  return {indentation.substr(most_tabs - tabs, tabs + head % cell), line.substr(head)};
+  return {entabbed_indentation(head), line.substr(head)};
 }
 
 void NumberDeleter::rebuild_numbered(std::string_view line, const LeadingNumber& n,

@@ -8,9 +8,11 @@ namespace tarvelin {
 
 namespace {
 
-void mark_number_at(std::string_view line, std::size_t pos, LabelSet& set) {
+// Marks the number read at pos; returns where the reading ended.
+std::size_t mark_number_at(std::string_view line, std::size_t pos, LabelSet& set) {
   LeadingNumber n = parse_leading_number(line, pos);
   if (n.value != 0) label_set_mark(n.low16(), set, 1);
+  return n.end;
 }
 
 constexpr bool is_list_separator(char c) { return c == ',' || c == ' ' || c == ':' || c == '\t'; }
@@ -41,15 +43,16 @@ struct ListCover {
 void mark_list(std::string_view line, std::size_t keyword, std::size_t pos, ListCover& cover,
                LabelSet& set) {
   std::size_t s = skip_spaces(line, pos);
-  mark_number_at(line, s, set);
+  const std::size_t read_to = mark_number_at(line, s, set);
   if (keyword >= cover.from && keyword < cover.to) return;
   std::size_t first = skip_separators(line, s);
   if (first == line.size() || !is_digit(line[first])) return;
-  // The first token is the number just read.
-  std::size_t token = skip_separators(line, skip_token(line, first));
-  for (; token < line.size() && is_digit(line[token]);
-       token = skip_separators(line, skip_token(line, token))) {
-    mark_number_at(line, token, set);
+  // The first token is the number just read. A number read from a digit is
+  // digits only, none of them a separator, so its token goes on from where
+  // the reading ended.
+  std::size_t token = skip_separators(line, skip_token(line, first == s ? read_to : first));
+  while (token < line.size() && is_digit(line[token])) {
+    token = skip_separators(line, skip_token(line, mark_number_at(line, token, set)));
   }
   cover = {first, token};
 }
@@ -57,10 +60,11 @@ void mark_list(std::string_view line, std::size_t keyword, std::size_t pos, List
 }  // namespace
 
 void scan_label_line(std::string_view line, LabelSet& set) {
+  ReferenceScanner scanner(line);
   ReferenceSite site;
   ListCover cover;
   std::size_t pos = 0;
-  while (next_reference_site(line, pos, site)) {
+  while (scanner.next(pos, site)) {
     if (site.list) {
       mark_list(line, site.keyword_at, site.number_at, cover, set);
     } else {

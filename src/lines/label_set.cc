@@ -15,17 +15,4 @@ std::optional<LabelSet> label_set_create(std::uint16_t bit_count) {
   }
 }
 
-std::uint16_t label_set_mark(std::uint16_t number, LabelSet& set, int on) {
-  if (number >= set.bit_count_) return 0;
-  auto weight = static_cast<std::uint8_t>(1u << (number % 8u));
-  std::uint8_t& byte = set.bits_[number / 8u];
-  byte = static_cast<std::uint8_t>(on != 0 ? byte | weight : byte & ~weight);
-  return 1;
-}
-
-std::uint16_t label_set_test(std::uint16_t number, const LabelSet& set) {
-  if (number >= set.bit_count_) return 0;
-  return static_cast<std::uint16_t>(set.bits_[number / 8u] & (1u << (number % 8u)));
-}
-
 }  // namespace tarvelin

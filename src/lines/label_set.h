@@ -11,6 +11,10 @@ namespace tarvelin {
 // Room for the line numbers 0 to 65529.
 inline constexpr std::uint16_t kLabelCount = 65530;
 
+class LabelSet;
+inline std::uint16_t label_set_mark(std::uint16_t number, LabelSet& set, int on);
+inline std::uint16_t label_set_test(std::uint16_t number, const LabelSet& set);
+
 // Line number n is bit n % 8 of byte n / 8; all bits start clear.
 class LabelSet {
  public:
@@ -31,12 +35,22 @@ class LabelSet {
 std::optional<LabelSet> label_set_create(std::uint16_t bit_count);
 
 // Sets the number's bit (on non-zero) or clears it (on zero) and returns 1; a
-// number at or above the bit count changes nothing and gives 0.
-std::uint16_t label_set_mark(std::uint16_t number, LabelSet& set, int on);
+// number at or above the bit count changes nothing and gives 0. (Inline: the
+// scans call it for every reference of a program.)
+inline std::uint16_t label_set_mark(std::uint16_t number, LabelSet& set, int on) {
+  if (number >= set.bit_count_) return 0;
+  auto weight = static_cast<std::uint8_t>(1u << (number % 8u));
+  std::uint8_t& byte = set.bits_[number / 8u];
+  byte = static_cast<std::uint8_t>(on != 0 ? byte | weight : byte & ~weight);
+  return 1;
+}
 
 // Non-zero (the bit's weight within its byte) when the number is in the set;
 // 0 when it is not, or is at or above the bit count.
-std::uint16_t label_set_test(std::uint16_t number, const LabelSet& set);
+inline std::uint16_t label_set_test(std::uint16_t number, const LabelSet& set) {
+  if (number >= set.bit_count_) return 0;
+  return static_cast<std::uint16_t>(set.bits_[number / 8u] & (1u << (number % 8u)));
+}
 
 }  // namespace tarvelin
 

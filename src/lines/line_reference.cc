@@ -6,9 +6,10 @@
 namespace tarvelin {
 
 std::size_t find_line_reference(std::string_view line, std::size_t start) {
+  ReferenceScanner scanner(line);
   ReferenceSite site;
   std::size_t pos = start;
-  while (next_reference_site(line, pos, site)) {
+  while (scanner.next(pos, site)) {
     LeadingNumber n = parse_leading_number(line, site.number_at);
     if (n.low16() != 0) {
       std::size_t digit = skip_spaces(line, site.number_at);

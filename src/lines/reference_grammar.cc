@@ -4,10 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 #include "driver/text.h"
 
@@ -42,114 +39,6 @@ constexpr std::array<ReferenceKeyword, 10> kKeywords = {{
     {"THEN", 3, After::number},  // any word that begins with THE counts
 }};
 
-// The search of a line looks closer only where two characters in a row could
-// begin something: the first two letters of a keyword (EL, ER, GO, RE, RU, TH
-// in any case), or a double quote or an apostrophe followed by anything. Each
-// character has a bit for every such pair it can open and one for every pair
-// it can close; a pair is there when the two share a bit.
-constexpr std::uint8_t kPairEL = 0x01, kPairER = 0x02, kPairGO = 0x04, kPairRE = 0x08,
-                       kPairRU = 0x10, kPairTH = 0x20, kOpensText = 0x40;
-
-constexpr void set_both_cases(std::array<std::uint8_t, 256>& table, char upper, std::uint8_t bits) {
-  table[static_cast<unsigned char>(upper)] |= bits;
-  table[static_cast<unsigned char>(upper - 'A' + 'a')] |= bits;
-}
-
-constexpr std::array<std::uint8_t, 256> kOpensPair = [] {
-  std::array<std::uint8_t, 256> table{};
-  set_both_cases(table, 'E', kPairEL | kPairER);
-  set_both_cases(table, 'G', kPairGO);
-  set_both_cases(table, 'R', kPairRE | kPairRU);
-  set_both_cases(table, 'T', kPairTH);
-  table[static_cast<unsigned char>('"')] = kOpensText;
-  table[static_cast<unsigned char>('\'')] = kOpensText;
-  return table;
-}();
-
-constexpr std::array<std::uint8_t, 256> kClosesPair = [] {
-  std::array<std::uint8_t, 256> table{};
-  for (auto& bits : table) bits = kOpensText;
-  set_both_cases(table, 'L', kPairEL);
-  set_both_cases(table, 'R', kPairER);
-  set_both_cases(table, 'O', kPairGO);
-  set_both_cases(table, 'E', kPairRE);
-  set_both_cases(table, 'U', kPairRU);
-  set_both_cases(table, 'H', kPairTH);
-  return table;
-}();
-
-constexpr std::uint8_t kAnyReferencePair =
-    kPairEL | kPairER | kPairGO | kPairRE | kPairRU | kPairTH | kOpensText;
-constexpr std::uint8_t kRemarkPair = kPairRE | kOpensText;
-
-#if defined(__SSE2__)
-// One bit for each of the 16 bytes at p that begins a pair of `pairs` (the
-// 17th byte is read as the partner of the 16th), and maybe for a few that do
-// not: setting bit 5 folds the case of the letters, and also takes codes 2
-// and 7 for a quote and an apostrophe; those are looked at and passed over.
-template <std::uint8_t pairs>
-unsigned pair_candidates(const char* p) {
-  const __m128i case_bit = _mm_set1_epi8(0x20);
-  const __m128i first = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), case_bit);
-  const __m128i second =
-      _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)), case_bit);
-  auto is = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
-  __m128i hits = _mm_or_si128(_mm_or_si128(is(first, '"'), is(first, '\'')),
-                              _mm_and_si128(is(first, 'r'), is(second, 'e')));
-  if constexpr (pairs != kRemarkPair) {
-    const __m128i e = _mm_and_si128(is(first, 'e'), _mm_or_si128(is(second, 'l'), is(second, 'r')));
-    const __m128i g = _mm_and_si128(is(first, 'g'), is(second, 'o'));
-    const __m128i r = _mm_and_si128(is(first, 'r'), is(second, 'u'));
-    const __m128i t = _mm_and_si128(is(first, 't'), is(second, 'h'));
-    hits = _mm_or_si128(_mm_or_si128(hits, _mm_or_si128(e, g)), _mm_or_si128(r, t));
-  }
-  return static_cast<unsigned>(_mm_movemask_epi8(hits));
-}
-#endif
-
-// True when the two characters at q begin a pair of `pairs`.
-template <std::uint8_t pairs>
-bool begins_pair(const char* q) {
-  return (kOpensPair[static_cast<unsigned char>(q[0])] &
-          kClosesPair[static_cast<unsigned char>(q[1])] & pairs) != 0;
-}
-
-// The first position from k on where a pair of those in `pairs` begins, or
-// the line's size. A letter in the last position begins no keyword; a quote
-// or an apostrophe there still counts.
-template <std::uint8_t pairs>
-std::size_t find_pair(std::string_view line, std::size_t k) {
-  const std::size_t n = line.size();
-  const char* p = line.data();
-#if defined(__SSE2__)
-  // Sixteen positions at a time (each with the character after it), the last
-  // ones from the block that ends with the line, when the line is that long.
-  auto first_in = [](const char* q, unsigned hits) -> std::size_t {
-    for (; hits != 0; hits &= hits - 1) {
-      const auto b = static_cast<std::size_t>(std::countr_zero(hits));
-      if (begins_pair<pairs>(q + b)) return b;
-    }
-    return 16;
-  };
-  if (n > 16) {
-    for (; k < n && n - k > 16; k += 16) {
-      std::size_t b = first_in(p + k, pair_candidates<pairs>(p + k));
-      if (b < 16) return k + b;
-    }
-    if (k >= n) return n;
-    const std::size_t base = n - 17;  // k - base is 1 to 16
-    std::size_t b = first_in(p + base, pair_candidates<pairs>(p + base) & (~0u << (k - base)));
-    if (b < 16) return base + b;
-    k = n - 1;
-  }
-#endif
-  for (; k + 1 < n; ++k) {
-    if (begins_pair<pairs>(p + k)) return k;
-  }
-  if (k + 1 == n && (kOpensPair[static_cast<unsigned char>(p[k])] & kOpensText) != 0) return k;
-  return n;
-}
-
 constexpr bool is_boundary(char c) { return is_punct(c) || is_space(c); }
 
 // A quote or an apostrophe opens a literal or a remark: no fixed step over the
@@ -170,19 +59,53 @@ constexpr std::array<LetterRange, 26> kByFirstLetter = [] {
   return ranges;
 }();
 
-// Most letters the search stops at begin ordinary words, so only the keywords
-// of that letter are tried, and the second letter, which every keyword
-// compares, is looked at before a whole word is.
-const ReferenceKeyword* match_keyword(std::string_view line, std::size_t k) {
-  if (k + 1 >= line.size()) return nullptr;  // every keyword compares at least three letters
-  const LetterRange& range = kByFirstLetter[static_cast<std::size_t>(to_upper(line[k]) - 'A')];
-  char second = to_upper(line[k + 1]);
-  for (std::size_t i = range.begin; i < range.end; ++i) {
-    const ReferenceKeyword& keyword = kKeywords[i];
-    if (keyword.word[1] == second &&
-        matches_word(line, k, keyword.word.substr(0, keyword.compared))) {
-      return &keyword;
+// Eight characters as one word, byte i of the text in byte i of memory.
+constexpr std::uint64_t byte_at(std::size_t i, unsigned char value) {
+  const std::size_t shift = std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i;
+  return std::uint64_t{value} << shift;
+}
+
+constexpr std::uint64_t kCaseBits = 0x2020202020202020u;
+
+// Each keyword's compared letters in lower case, and the bytes they fill.
+struct KeywordPattern {
+  std::uint64_t letters = 0;
+  std::uint64_t mask = 0;
+};
+constexpr std::array<KeywordPattern, kKeywords.size()> kPatterns = [] {
+  std::array<KeywordPattern, kKeywords.size()> patterns{};
+  for (std::size_t i = 0; i < kKeywords.size(); ++i) {
+    for (std::size_t j = 0; j < kKeywords[i].compared; ++j) {
+      patterns[i].letters |= byte_at(j, static_cast<unsigned char>(kKeywords[i].word[j] | 0x20));
+      patterns[i].mask |= byte_at(j, 0xFF);
     }
+  }
+  return patterns;
+}();
+static_assert(std::all_of(kKeywords.begin(), kKeywords.end(),
+                          [](const ReferenceKeyword& k) { return k.compared <= 8; }));
+
+// The eight characters from k on (NULs past the end of the line) with bit 5
+// set in each: a byte then equals a lower case letter exactly when the
+// character was that letter in either case, and a NUL equals none.
+std::uint64_t folded_word(std::string_view line, std::size_t k) {
+  std::uint64_t word = 0;
+  if (line.size() - k >= 8) {
+    std::memcpy(&word, line.data() + k, 8);
+  } else {
+    std::memcpy(&word, line.data() + k, line.size() - k);
+  }
+  return word | kCaseBits;
+}
+
+// The search stops only where the first two letters of a keyword stand, so
+// only the keywords of that first letter are tried, each in one comparison
+// of a folded word; within a letter the keywords exclude one another.
+const ReferenceKeyword* match_keyword(std::string_view line, std::size_t k) {
+  const LetterRange& range = kByFirstLetter[static_cast<std::size_t>(to_upper(line[k]) - 'A')];
+  const std::uint64_t word = folded_word(line, k);
+  for (std::size_t i = range.begin; i < range.end; ++i) {
+    if ((word & kPatterns[i].mask) == kPatterns[i].letters) return &kKeywords[i];
   }
   return nullptr;
 }
@@ -221,33 +144,34 @@ bool rem_stands_as_word(std::string_view line, std::size_t k) {
   return before && after;
 }
 
-bool next_reference_site(std::string_view line, std::size_t pos, ReferenceSite& site) {
-  while (pos < line.size()) {
-    std::size_t k = find_pair<kAnyReferencePair>(line, pos);
-    if (k == line.size()) return false;
-    if (line[k] == '"') {
-      pos = skip_string_literal(line, k);
+bool ReferenceScanner::next(std::size_t pos, ReferenceSite& site) {
+  const std::size_t n = line_.size();
+  while (pos < n) {
+    const std::size_t k = pairs_.next_pair(pos);
+    if (k == n) return false;
+    if (line_[k] == '"') {
+      pos = pairs_.literal_end(k);
       continue;  // npos ends the loop: an open literal hides the rest of the line
     }
-    if (line[k] == '\'') return false;
-    const ReferenceKeyword* keyword = match_keyword(line, k);
+    if (line_[k] == '\'') return false;
+    const ReferenceKeyword* keyword = match_keyword(line_, k);
     if (keyword == nullptr) {
       pos = k + 1;
       continue;
     }
     switch (keyword->after) {
       case After::remark:
-        if (rem_stands_as_word(line, k)) return false;
+        if (rem_stands_as_word(line_, k)) return false;
         pos = k + keyword->word.size();
         continue;
       case After::erl_run: {
-        std::size_t at = erl_operator_end(line, k + keyword->word.size());
+        std::size_t at = erl_operator_end(line_, k + keyword->word.size());
         site = {k, at, at, false};
         return true;
       }
       case After::number:
       case After::list: {
-        std::size_t at = number_position(line, k, *keyword);
+        std::size_t at = number_position(line_, k, *keyword);
         site = {k, at, at, keyword->after == After::list};
         return true;
       }
@@ -256,13 +180,18 @@ bool next_reference_site(std::string_view line, std::size_t pos, ReferenceSite& 
   return false;
 }
 
+bool next_reference_site(std::string_view line, std::size_t pos, ReferenceSite& site) {
+  return ReferenceScanner(line).next(pos, site);
+}
+
 std::size_t find_remark(std::string_view line) {
+  PairScan<PairSet::remarks> pairs(line);
   std::size_t pos = 0;
   while (pos < line.size()) {
-    std::size_t k = find_pair<kRemarkPair>(line, pos);
+    std::size_t k = pairs.next_pair(pos);
     if (k == line.size()) break;
     if (line[k] == '"') {
-      pos = skip_string_literal(line, k);
+      pos = pairs.literal_end(k);
     } else if (line[k] == '\'') {
       return k;
     } else if (matches_word(line, k, "REM")) {

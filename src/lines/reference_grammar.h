@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "lines/pair_scan.h"
+
 namespace tarvelin {
 
 // A reference keyword found in a line: where its number is read and where the
@@ -24,6 +26,20 @@ struct ReferenceSite {
 // three letters. Returns false when the text ends, or when a remark (an
 // apostrophe, or REM standing as a word) begins before the next keyword.
 bool next_reference_site(std::string_view line, std::size_t pos, ReferenceSite& site);
+
+// Finds the sites of one line as next_reference_site does, keeping what it has
+// read of the line from one call to the next, so that a caller who goes
+// through the sites in order reads each character once.
+class ReferenceScanner {
+ public:
+  explicit ReferenceScanner(std::string_view line) : line_(line), pairs_(line) {}
+  // The same as next_reference_site(line, pos, site).
+  bool next(std::size_t pos, ReferenceSite& site);
+
+ private:
+  std::string_view line_;
+  PairScan<PairSet::references> pairs_;
+};
 
 // With k at an opening double quote: the position just past the character that
 // closes the literal (a double quote, a line feed or a Ctrl-Z), or npos when

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
+
+#include "driver/text.h"
 
 namespace tarvelin {
 namespace {
@@ -88,6 +92,104 @@ TEST(FindRemark, FindsTheRemarkAtEveryPosition) {
       std::size_t expected = row.offset == std::string::npos ? std::string::npos : length + row.offset;
       EXPECT_EQ(find_remark(line), expected) << row.name << " after " << length;
     }
+  }
+}
+
+// The grammar read one character at a time, as plainly as it can be written.
+struct PlainKeyword {
+  std::string_view word;
+  std::size_t compared;
+  char after;  // 'n' a number, 'l' a list, 'e' the run after ERL, 'r' a remark
+};
+constexpr PlainKeyword kPlainKeywords[] = {
+    {"ELSE", 4, 'n'},   {"ERL", 3, 'e'},    {"GOTO", 4, 'l'},    {"GOSUB", 5, 'l'}, {"REM", 3, 'r'},
+    {"RETURN", 6, 'n'}, {"RESUME", 6, 'n'}, {"RESTORE", 7, 'n'}, {"RUN", 3, 'n'},   {"THEN", 3, 'n'},
+};
+
+bool plain_next_site(std::string_view line, std::size_t pos, ReferenceSite& site) {
+  auto hides = [](char c) { return c == '"' || c == '\''; };
+  for (; pos < line.size(); ++pos) {
+    if (line[pos] == '"') {
+      std::size_t end = pos + 1;
+      while (end < line.size() && line[end] != '"' && line[end] != '\n' && line[end] != kCtrlZ) ++end;
+      if (end == line.size()) return false;
+      pos = end;  // the loop steps past the closing character
+      continue;
+    }
+    if (line[pos] == '\'') return false;
+    for (const PlainKeyword& keyword : kPlainKeywords) {
+      if (to_upper(line[pos]) != keyword.word[0]) continue;
+      if (!matches_word(line, pos, keyword.word.substr(0, keyword.compared))) continue;
+      if (keyword.after == 'r') {
+        if (rem_stands_as_word(line, pos)) return false;
+        break;
+      }
+      std::size_t at = pos + keyword.word.size();
+      if (keyword.after == 'e') {
+        while (at < line.size() && (is_punct(line[at]) || is_space(line[at])) && !hides(line[at])) ++at;
+      } else {
+        at = std::min(at, line.size());
+        for (std::size_t i = pos + keyword.compared; i < at; ++i) {
+          if (hides(line[i])) {
+            at = i;
+            break;
+          }
+        }
+      }
+      site = {pos, at, at, keyword.after == 'l'};
+      return true;
+    }
+  }
+  return false;
+}
+
+// Random lines made of what the quick search looks at: the letters of the
+// keywords in both cases, quotes, apostrophes, the bytes that end a literal,
+// and bytes that share bits with them.
+std::string random_line(std::mt19937& random) {
+  static const std::string_view pieces[] = {
+      "GOTO ", "gosub", "ELSE", "erl=", "REM", " rem ", "RETURN", "resume", "RESTORE", "run", "THE",
+      "then", "E", "G", "R", "T", "L", "O", "U", "H", "e", "r", "\"", "'", "\n", "\x1a", " ", ":",
+      "12", std::string_view("\0", 1), "\x02", "\x07", "\xC5", "\xE7", "x", "EL", "ER", "GO", "RE",
+      "RU", "TH", "AB"};
+  std::uniform_int_distribution<std::size_t> count(0, 90);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  std::string line;
+  for (std::size_t n = count(random); n > 0; --n) line += pieces[pick(random)];
+  return line;
+}
+
+TEST(ReferenceGrammar, AgreesWithThePlainReadingOnRandomLines) {
+  std::mt19937 random(1988);
+  for (int i = 0; i < 40000; ++i) {
+    const std::string line = random_line(random);
+    // Every site in order, from the scanner and from the plain reading.
+    ReferenceScanner scanner(line);
+    ReferenceSite site, plain;
+    std::size_t pos = 0;
+    for (;;) {
+      const bool found = plain_next_site(line, pos, plain);
+      ASSERT_EQ(scanner.next(pos, site), found) << "[" << line << "] from " << pos;
+      ASSERT_EQ(next_reference_site(line, pos, site), found) << "[" << line << "] from " << pos;
+      if (!found) break;
+      ASSERT_EQ(site.keyword_at, plain.keyword_at) << "[" << line << "] from " << pos;
+      ASSERT_EQ(site.number_at, plain.number_at) << "[" << line << "] from " << pos;
+      ASSERT_EQ(site.list, plain.list) << "[" << line << "] from " << pos;
+      pos = site.keyword_at + 1 + static_cast<std::size_t>(i % 3);  // also from inside a keyword
+    }
+    // The remark: the first apostrophe, or REM standing as a word, outside literals.
+    std::size_t remark = std::string::npos;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      if (line[k] == '"') {
+        k = skip_string_literal(line, k);
+        if (k == std::string::npos) break;
+        --k;
+      } else if (line[k] == '\'' || rem_stands_as_word(line, k)) {
+        remark = k;
+        break;
+      }
+    }
+    ASSERT_EQ(find_remark(line), remark) << "[" << line << "]";
   }
 }
 

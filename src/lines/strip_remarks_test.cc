@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+
+#include "driver/text.h"
+#include "driver/whitespace.h"
+#include "lines/reference_grammar.h"
 
 namespace tarvelin {
 namespace {
@@ -86,6 +91,80 @@ TEST(RemarkStripper, AnOverlongLineIsNeverCut) {
   std::string code = "10 PRINT \"" + std::string(300, 'x') + "\"";
   stripper.strip(code + " ' note\r\n", written);
   EXPECT_EQ(written, code + "\r\n");
+}
+
+// The rules of a stripped line for remarks that carry no metacommand, as
+// plainly as they can be written: each line rebuilt in full, then converted.
+class PlainStripper {
+ public:
+  std::string strip(std::string_view line) {
+    LeadingNumber n = parse_leading_number(line);
+    if (n.value != 0) last_ = n.value;
+    std::string_view text = line;
+    std::size_t remark = find_remark(line);
+    if (remark != std::string_view::npos) {
+      std::size_t cut = remark;
+      while (cut > 0 && is_space(line[cut - 1])) --cut;
+      text = line.substr(0, cut > 0 && line[cut - 1] == ':' ? cut - 1 : remark);
+    }
+    std::string rebuilt;
+    std::size_t pos = 0;
+    if (n.value != 0) {
+      append_decimal(rebuilt, n.low16());
+      pos = std::min(n.end, text.size());
+    } else if (last_ != 0) {
+      const std::size_t width = decimal(static_cast<std::uint16_t>(last_)).size();
+      rebuilt.append(width, ' ');
+      while (pos < width && pos < text.size() && (is_digit(text[pos]) || text[pos] == ' ')) ++pos;
+    }
+    while (pos < text.size() && is_space(text[pos]) && text[pos] != '\r' && text[pos] != '\n') {
+      rebuilt.push_back(text[pos++]);
+    }
+    std::string_view code = trim_right(text.substr(pos));
+    rebuilt += code.empty() ? "'" : std::string(code);
+    rebuilt += "\r\n";
+    std::string written;
+    entab_line(rebuilt, written);
+    return written;
+  }
+
+ private:
+  std::int32_t last_ = 0;
+};
+
+// Most lines are written as pieces of themselves; whatever the number, the
+// blanks, the code, the remark and the line end, the pieces must join to the
+// line rebuilt in full.
+TEST(RemarkStripper, PiecesJoinToTheRebuiltLine) {
+  const std::string_view numbers[] = {"", "7", "20", "0020", " 20", "+20", "65536", "70000", "0", "12345"};
+  const std::string_view blanks[] = {"", " ", "   ", "\t", "        ", " \t ", "       "};
+  const std::string_view codes[] = {"PRINT X", "A  B", "X   ", "", "\"a  b\"", "7  Y", "X\tY"};
+  const std::string_view remarks[] = {"", " ' note", ": REM x", "'", "  :  ' c"};
+  const std::string_view ends[] = {"\r\n", "\n", "", "\r"};
+  for (std::string_view before : {"", "100 X\r\n"}) {
+    for (std::string_view number : numbers) {
+      for (std::string_view blank : blanks) {
+        for (std::string_view code : codes) {
+          for (std::string_view remark : remarks) {
+            for (std::string_view end : ends) {
+              std::string line = std::string(number) + std::string(blank) + std::string(code) +
+                                 std::string(remark) + std::string(end);
+              RemarkStripper stripper;
+              PlainStripper plain;
+              std::string written;
+              if (!before.empty()) {
+                (void)stripper.strip_parts(before, written);
+                (void)plain.strip(before);
+              }
+              RemarkStripper::Pieces pieces = stripper.strip_parts(line, written);
+              ASSERT_EQ(std::string(pieces.first) + std::string(pieces.rest), plain.strip(line))
+                  << "[" << line << "] after [" << before << "]";
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
