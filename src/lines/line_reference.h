@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "lines/reference_grammar.h"
+
 namespace tarvelin {
 
 // The position of the first decimal digit of the next line-number reference
@@ -13,6 +15,19 @@ namespace tarvelin {
 // before any remark. std::string_view::npos when there is none. Only the
 // number right after GOTO or GOSUB is found; the caller continues a list.
 std::size_t find_line_reference(std::string_view line, std::size_t start);
+
+// Finds the references of one line in order, as find_line_reference does,
+// reading each character of the line once however many are asked for.
+class LineReferenceFinder {
+ public:
+  explicit LineReferenceFinder(std::string_view line) : line_(line), scanner_(line) {}
+  // find_line_reference(line, start), for starts that never go back.
+  std::size_t next(std::size_t start);
+
+ private:
+  std::string_view line_;
+  ReferenceScanner scanner_;
+};
 
 }  // namespace tarvelin
 

@@ -22,6 +22,18 @@ std::vector<std::size_t> all_references(std::string_view line, std::size_t start
   return found;
 }
 
+// The same walk with one finder for the whole line.
+std::vector<std::size_t> all_references_in_one_pass(std::string_view line, std::size_t start) {
+  std::vector<std::size_t> found;
+  LineReferenceFinder finder(line);
+  for (std::size_t pos = finder.next(start); pos != std::string_view::npos;
+       pos = finder.next(skip_digits(line, pos))) {
+    found.push_back(pos);
+    if (found.size() > line.size()) break;
+  }
+  return found;
+}
+
 TEST(FindLineReference, GivesTheFirstDigitOfEachReference) {
   using namespace std::string_view_literals;
   struct Row {
@@ -79,6 +91,7 @@ TEST(FindLineReference, GivesTheFirstDigitOfEachReference) {
   };
   for (const Row& row : rows) {
     EXPECT_EQ(all_references(row.line, row.start), row.expected) << row.name;
+    EXPECT_EQ(all_references_in_one_pass(row.line, row.start), row.expected) << row.name;
   }
 }
 

@@ -76,8 +76,9 @@ std::string_view LineRenumberer::rewrite(std::string_view line, std::string& not
   }
   copy_blank_run();
 
-  for (std::size_t at = find_line_reference(text_, cursor_); at != std::string_view::npos;
-       at = find_line_reference(text_, cursor_)) {
+  LineReferenceFinder references(text_);
+  for (std::size_t at = references.next(cursor_); at != std::string_view::npos;
+       at = references.next(cursor_)) {
     std::memcpy(put_, text_.data() + cursor_, at - cursor_);
     put_ += at - cursor_;
     cursor_ = at;
