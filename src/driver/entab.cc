@@ -176,12 +176,49 @@ bool holds_no_run(std::string_view text) {
   return true;
 }
 
+// True when every blank of text that a blank or a tab follows stands between
+// double quotes, where the conversion changes nothing: such a line is copied
+// as it stands (a tab outside quotes is copied too, and only the columns of
+// blanks after it would depend on it). The text outside quotes is searched
+// eight bytes at a time, each with its neighbour; quoted text is passed over.
+bool runs_only_quoted(std::string_view text) {
+  const char* const p = text.data();
+  const std::size_t n = text.size();
+  auto pair_at = [p, n](std::size_t k) {
+    return p[k] == ' ' && k + 1 < n && (p[k + 1] == ' ' || p[k + 1] == '\t');
+  };
+  std::size_t pos = 0;
+  while (pos < n) {
+    const void* quote = std::memchr(p + pos, '"', n - pos);
+    const std::size_t open = quote != nullptr ? static_cast<std::size_t>(static_cast<const char*>(quote) - p) : n;
+    std::size_t k = pos;
+    for (; k + 8 <= open && k + 9 <= n; k += 8) {
+      std::uint64_t here, next;
+      std::memcpy(&here, p + k, 8);
+      std::memcpy(&next, p + k + 1, 8);
+      if ((bytes_equal(here, ' ') & (bytes_equal(next, ' ') | bytes_equal(next, '\t'))) != 0) return false;
+    }
+    for (; k < open; ++k) {
+      if (pair_at(k)) return false;
+    }
+    if (open == n) return true;
+    const void* close = std::memchr(p + open + 1, '"', n - open - 1);
+    if (close == nullptr) return true;  // quoted to the end
+    pos = static_cast<std::size_t>(static_cast<const char*>(close) - p) + 1;
+  }
+  return true;
+}
+
+// True when the conversion copies text, which begins with neither a blank nor
+// a tab, as it stands: the usual line, with single blanks only, is told at once.
+bool copied_unchanged(std::string_view text) { return holds_no_run(text) || runs_only_quoted(text); }
+
 }  // namespace
 
 std::size_t only_indentation_changes(std::string_view source) {
   std::size_t head = source.find_first_not_of(' ');
   if (head == std::string_view::npos) return source.size();
-  if (source[head] == '\t' || !holds_no_run(source.substr(head))) return std::string_view::npos;
+  if (source[head] == '\t' || !copied_unchanged(source.substr(head))) return std::string_view::npos;
   return head;
 }
 
@@ -216,7 +253,7 @@ void entab_line(std::string_view source, std::string& target, int width) {
   std::size_t head = source.find_first_not_of(' ');
   if (head == std::string_view::npos) head = source.size();
   bool blanks_only = true;
-  if (head < source.size() && (source[head] == '\t' || !holds_no_run(source.substr(head)))) {
+  if (head < source.size() && (source[head] == '\t' || !copied_unchanged(source.substr(head)))) {
     head = after_last_run(source);
     blanks_only = source.find_first_not_of(' ') >= head;
   }

@@ -127,6 +127,13 @@ TEST(EntabDetab, AgreeWithThePlainLoopsOnRandomText) {
       if (i % 2 == 0) source.insert(source.size() / 2, 1, '\t');
       source += text;
     }
+    // Where only the indentation is said to change, the text after it comes
+    // out as it stands.
+    if (std::size_t head = only_indentation_changes(source); head != std::string_view::npos) {
+      ASSERT_EQ(reference_entab(source, 8),
+                reference_entab(source.substr(0, head), 8) + source.substr(head))
+          << "indentation only of [" << source << "]";
+    }
     for (int width : {8, 1, 3, 12}) {
       entab_line(source, entabbed, width);
       detab_line(source, detabbed, width);
@@ -140,11 +147,12 @@ TEST(EntabDetab, AgreeWithThePlainLoopsOnRandomText) {
 
 // The quick test for a line that changes in its indentation only reads blocks
 // of 16 and 8 bytes, the last one ending with the text: one tab or two blanks
-// at any position of a text of any length must still be seen.
+// at any position of a text of any length must still be seen, and inside
+// quotes they change nothing.
 TEST(EntabLine, SeesASingleRunAtEveryPosition) {
   for (std::size_t length = 1; length <= 70; ++length) {
     for (std::size_t at = 0; at < length; ++at) {
-      for (std::string_view run : {"\t", "  "}) {
+      for (std::string_view run : {"\t", "  ", "\"  \""}) {
         std::string source;
         for (std::size_t i = 0; source.size() < length; ++i) source.push_back(i % 2 == 0 ? 'A' : ' ');
         source.replace(at, std::min(run.size(), length - at), run.substr(0, length - at));
@@ -155,8 +163,16 @@ TEST(EntabLine, SeesASingleRunAtEveryPosition) {
         // Blanks at the start of the text join the indentation.
         const std::string text =
             indented.substr(std::min(indented.find_first_not_of(' '), indented.size()));
-        const bool changes_inside =
-            text.find('\t') != std::string::npos || text.find("  ") != std::string::npos;
+        // A tab changes nothing by itself, but the blank before one may go;
+        // between quotes nothing changes.
+        bool changes_inside = text.starts_with('\t');
+        bool quoted = false;
+        for (std::size_t k = 0; k + 1 < text.size(); ++k) {
+          if (text[k] == '"') quoted = !quoted;
+          if (!quoted && text[k] == ' ' && (text[k + 1] == ' ' || text[k + 1] == '\t')) {
+            changes_inside = true;
+          }
+        }
         EXPECT_EQ(only_indentation_changes(indented) == std::string_view::npos, changes_inside)
             << "[" << indented << "]";
       }

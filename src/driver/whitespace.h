@@ -16,8 +16,9 @@ namespace tarvelin {
 void entab_line(std::string_view source, std::string& target, int width = kTabWidth);
 
 // The number of blanks source begins with when entab_line would change
-// nothing after them (the text that follows starts with no tab and holds no
-// tab and no two blanks side by side), or std::string_view::npos otherwise.
+// nothing after them (the text that follows starts with no tab, and every
+// blank in it that a blank or a tab follows stands between double quotes), or
+// std::string_view::npos otherwise.
 // Those blanks come out as one tab for each whole cell and the rest as blanks.
 std::size_t only_indentation_changes(std::string_view source);
 
