@@ -92,6 +92,13 @@ BlockBits last_block_bits(const char* p, std::size_t length) {
   const __m128i raw = load_short(p, length);
   return block_bits<set>(raw, _mm_srli_si128(raw, 1));
 }
+
+// The 16 positions at p that end a line, the last taking a NUL as its partner.
+template <PairSet set>
+BlockBits last_block_bits(const char* p) {
+  const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return block_bits<set>(raw, _mm_srli_si128(raw, 1));
+}
 #else
 constexpr std::uint8_t kPairEL = 0x01, kPairER = 0x02, kPairGO = 0x04, kPairRE = 0x08,
                        kPairRU = 0x10, kPairTH = 0x20, kOpensText = 0x40;
@@ -168,7 +175,21 @@ void PairScan<set>::load(std::size_t base) {
   };
   std::size_t b = 0;
   for (; b < count && b + 16 < avail; b += 16) take(block_bits<set>(p + b), b);
-  if (b < count) take(last_block_bits<set>(p + b, avail - b), b);
+  if (b < count) {
+#if defined(__SSE2__)
+    if (avail >= 16) {
+      // The block that ends with the line, its last byte paired with a NUL;
+      // the positions already taken are shifted out.
+      const std::size_t r = avail - b;  // 1 to 16
+      BlockBits bits = last_block_bits<set>(p + avail - 16);
+      take({bits.pairs >> (16 - r), bits.closers >> (16 - r)}, b);
+    } else {
+      take(last_block_bits<set>(p + b, avail - b), b);
+    }
+#else
+    take(last_block_bits<set>(p + b, avail - b), b);
+#endif
+  }
   base_ = base;
   end_ = base + count;
   pairs_ = pairs;
