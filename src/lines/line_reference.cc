@@ -11,13 +11,18 @@ std::size_t find_line_reference(std::string_view line, std::size_t start) {
 std::size_t LineReferenceFinder::next(std::size_t start) {
   ReferenceSite site;
   std::size_t pos = start;
+  const char* const p = line_.data();
+  const std::size_t size = line_.size();
   while (scanner_.next(pos, site)) {
-    LeadingNumber n = parse_leading_number(line_, site.number_at);
-    if (n.low16() != 0) {
-      std::size_t digit = skip_spaces(line_, site.number_at);
-      if (line_[digit] == '+' || line_[digit] == '-') ++digit;
-      return digit;
+    // The leading-number parse from the site, taking its steps one by one:
+    // whitespace, one sign, then digits whose low 16 bits must not all be 0.
+    std::size_t digit = skip_spaces(line_, site.number_at);
+    if (digit < size && (p[digit] == '+' || p[digit] == '-')) ++digit;
+    std::uint32_t low = 0;
+    for (std::size_t i = digit; i < size && is_digit(p[i]); ++i) {
+      low = (low * 10u + static_cast<std::uint32_t>(p[i] - '0')) & 0xFFFFu;
     }
+    if (low != 0) return digit;
     pos = site.resume_at;
   }
   return std::string_view::npos;
