@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/byte_search.h"
+
 namespace tarvelin {
 
 // Longest line a single read returns; a longer physical line arrives in pieces.
@@ -34,8 +36,8 @@ class InputFile {
   bool next_line(std::string_view& line, std::size_t max = kMaxLineRead) {
     std::size_t want = len_ - pos_ < max ? len_ - pos_ : max;
     const char* start = buffer_.data() + pos_;
-    if (const void* lf = std::memchr(start, '\n', want); lf != nullptr) {
-      std::size_t take = static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1;
+    if (std::size_t lf = find_byte({start, want}, 0, '\n'); lf < want) {
+      std::size_t take = lf + 1;
       pos_ += take;
       line = std::string_view(start, take);
       return true;

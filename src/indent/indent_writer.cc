@@ -8,7 +8,7 @@
 #include "driver/line_pass.h"
 #include "driver/text.h"
 #include "driver/whitespace.h"
-#include "indent/byte_search.h"
+#include "driver/byte_search.h"
 #include "indent/statement_classifier.h"
 
 namespace tarvelin {

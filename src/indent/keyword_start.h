@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "driver/text.h"
-#include "indent/byte_search.h"
+#include "driver/byte_search.h"
 
 
 namespace tarvelin {

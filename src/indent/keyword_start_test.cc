@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "indent/byte_search.h"
+#include "driver/byte_search.h"
 
 namespace tarvelin {
 namespace {

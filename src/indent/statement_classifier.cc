@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "driver/text.h"
-#include "indent/byte_search.h"
+#include "driver/byte_search.h"
 #include "indent/keyword_start.h"
 
 namespace tarvelin {

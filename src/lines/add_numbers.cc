@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "driver/byte_search.h"
 #include "driver/line_pass.h"
 #include "driver/text.h"
 #include "driver/whitespace.h"
@@ -11,7 +12,7 @@ namespace tarvelin {
 void LineNumberer::number(std::string_view line, std::string& written) {
   line_counter_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(line_counter_) + 1u);
   std::string_view rest = line;
-  if (line.find('\t') != std::string_view::npos) {
+  if (find_byte(line, 0, '\t') != line.size()) {
     detab_line(line, expanded_);
     rest = expanded_;
   }

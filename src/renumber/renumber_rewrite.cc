@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "driver/byte_search.h"
 #include "driver/console.h"
 #include "driver/line_pass.h"
 #include "driver/text.h"
@@ -35,7 +36,7 @@ LineRenumberer::LineRenumberer(std::span<const TranslateEntry> table)
 
 std::string_view LineRenumberer::rewrite(std::string_view line, std::string& notes) {
   notes.clear();
-  if (line.find('\t') == std::string_view::npos) {
+  if (find_byte(line, 0, '\t') == line.size()) {
     text_ = line;  // nothing to expand
   } else {
     detab_line(line, work_);
