@@ -19,52 +19,62 @@ const std::vector<LabelIndex::Entry>& LabelIndex::entries() const {
 }
 
 // The lines of the notes go to lines_ grouped by label, each group in the
-// order the notes came (so ascending), repeats dropped; then one entry per group.
+// order the notes came (so ascending) with repeats dropped, and one entry per
+// group. The labels of the counted range are sorted by counting; the few
+// larger ones by a stable sort after them.
 void LabelIndex::sort_in() const {
-  std::vector<std::uint32_t> start(kCountedLabels + 1, 0);
+  // ends[label] counts the label's notes, then becomes where its group ends
+  // in lines_ as the notes are put in place (it starts where the previous ends).
+  std::vector<std::uint32_t> ends(kCountedLabels, 0);
   std::vector<std::uint64_t> large;
   for (std::uint64_t note : notes_) {
     if (label_of(note) < kCountedLabels) {
-      ++start[label_of(note) + 1];
+      ++ends[label_of(note)];
     } else {
       large.push_back(note);
     }
   }
-  for (std::uint32_t i = 0; i < kCountedLabels; ++i) start[i + 1] += start[i];
-  std::vector<std::uint32_t> grouped(start[kCountedLabels]);
-  std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+  std::uint32_t at = 0;
+  for (std::uint32_t& end : ends) {
+    std::uint32_t count = end;
+    end = at;
+    at += count;
+  }
+  lines_.assign(notes_.size(), 0);  // sized once: the entries' spans point into it
   for (std::uint64_t note : notes_) {
-    if (label_of(note) < kCountedLabels) grouped[next[label_of(note)]++] = line_of(note);
+    if (label_of(note) < kCountedLabels) lines_[ends[label_of(note)]++] = line_of(note);
   }
   std::stable_sort(large.begin(), large.end(),
                    [](std::uint64_t a, std::uint64_t b) { return label_of(a) < label_of(b); });
 
-  // Spans into lines_ are made once it is complete, so that it no longer moves.
-  struct Group {
-    std::uint32_t label;
-    std::size_t begin, end;
-  };
-  std::vector<Group> groups;
-  lines_.clear();
-  lines_.reserve(notes_.size());
-  auto add_line = [&](std::uint32_t label, std::uint32_t line) {
-    if (!groups.empty() && groups.back().label == label) {
-      if (lines_.back() != line) lines_.push_back(line);
-    } else {
-      groups.push_back({label, lines_.size(), 0});
-      lines_.push_back(line);
-    }
-    groups.back().end = lines_.size();
-  };
-  for (std::uint32_t label = 0; label < kCountedLabels; ++label) {
-    for (std::uint32_t i = start[label]; i < start[label + 1]; ++i) add_line(label, grouped[i]);
-  }
-  for (std::uint64_t note : large) add_line(label_of(note), line_of(note));
-
+  // Each group moves down over the repeats dropped before it; the large
+  // labels' lines follow.
   entries_.clear();
-  entries_.reserve(groups.size());
-  for (const Group& g : groups) {
-    entries_.push_back({g.label, std::span<const std::uint32_t>(lines_).subspan(g.begin, g.end - g.begin)});
+  std::uint32_t* lines = lines_.data();
+  std::size_t kept = 0;
+  auto add_entry = [&](std::uint32_t label, std::size_t begin) {
+    entries_.push_back({label, std::span<const std::uint32_t>(lines + begin, kept - begin)});
+  };
+  std::uint32_t begin = 0;
+  for (std::uint32_t label = 0; label < kCountedLabels; ++label) {
+    std::uint32_t end = ends[label];
+    if (begin == end) continue;
+    std::size_t first = kept;
+    lines[kept++] = lines[begin];
+    for (std::uint32_t i = begin + 1; i < end; ++i) {
+      if (lines[i] != lines[kept - 1]) lines[kept++] = lines[i];
+    }
+    add_entry(label, first);
+    begin = end;
+  }
+  for (std::size_t i = 0; i < large.size(); ++i) {
+    std::uint32_t label = label_of(large[i]);
+    std::size_t first = kept;
+    lines[kept++] = line_of(large[i]);
+    for (; i + 1 < large.size() && label_of(large[i + 1]) == label; ++i) {
+      if (line_of(large[i + 1]) != lines[kept - 1]) lines[kept++] = line_of(large[i + 1]);
+    }
+    add_entry(label, first);
   }
   sorted_ = true;
 }
