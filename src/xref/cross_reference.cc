@@ -79,9 +79,7 @@ void read_labels(Run& run, const LabelSet* labels, LabelIndex& index) {
 void write_names(Run& run, const NameIndex& names) {
   std::string text;
   for (const auto& [name, list] : names.entries()) {
-    text.clear();
-    append_name_entry(text, name, list.lines());
-    run.write_output(text);
+    run.write_output(name_entry(text, name, list.lines()));
     run.console().star();
   }
 }
@@ -89,9 +87,7 @@ void write_names(Run& run, const NameIndex& names) {
 void write_labels(Run& run, const LabelIndex& labels) {
   std::string text;
   for (const LabelIndex::Entry& entry : labels.entries()) {
-    text.clear();
-    append_label_entry(text, entry.label, entry.lines);
-    run.write_output(text);
+    run.write_output(label_entry(text, entry.label, entry.lines));
     run.console().star();
   }
 }

@@ -82,15 +82,19 @@ bool read_buffered_numbers(Bytes& bytes, std::uint16_t capacity, Number& number,
     std::string_view ahead = bytes.buffered();
     const auto* begin = reinterpret_cast<const unsigned char*>(ahead.data());
     const auto* end = begin + ahead.size();
+    // Past the last byte that is not passed over only passed ones follow, so
+    // the search for the next token that matters needs no check of the end.
+    const auto* last = end;
+    while (last != begin && kByteKinds[last[-1]] == byte_passed) --last;
     const auto* p = begin;
-    std::uint8_t kind = byte_passed;
     auto leave = [&](const unsigned char* at) { bytes.skip(static_cast<std::size_t>(at - begin)); };
     for (;;) {
-      while (p != end && (kind = kByteKinds[*p]) == byte_passed) ++p;
-      if (p == end) {
-        leave(p);
+      if (p >= last) {
+        leave(end);
         return false;
       }
+      while (kByteKinds[*p] == byte_passed) ++p;
+      std::uint8_t kind = kByteKinds[*p];
       if (kind == byte_number) {
         std::size_t n = static_cast<std::size_t>(end - p);
         std::size_t limit = capacity < n ? capacity : n;

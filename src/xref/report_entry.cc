@@ -63,6 +63,31 @@ std::size_t lines_room(std::size_t count) {
   return count * (1 + kWidestNumber) + count / kNumbersPerRow * kRowBreak.size() + 2;
 }
 
+// Writes a tab and the line right-aligned in 4 columns (wider whole); lines
+// below 100000, the usual ones, without a division per digit pair.
+char* put_line(char* p, std::uint32_t n) {
+  *p++ = '\t';
+  if (n >= 100000) return put_decimal<kNumberWidth>(p, n);
+  if (n >= 10000) {
+    *p++ = static_cast<char>('0' + n / 10000);
+    n %= 10000;
+  } else if (n < 1000) {
+    std::memcpy(p, "    ", 4);
+    if (n < 10) {
+      p[3] = static_cast<char>('0' + n);
+    } else if (n < 100) {
+      std::memcpy(p + 2, &kDigitPairs[2 * n], 2);
+    } else {
+      p[1] = static_cast<char>('0' + n / 100);
+      std::memcpy(p + 2, &kDigitPairs[2 * (n % 100)], 2);
+    }
+    return p + 4;
+  }
+  std::memcpy(p, &kDigitPairs[2 * (n / 100)], 2);
+  std::memcpy(p + 2, &kDigitPairs[2 * (n % 100)], 2);
+  return p + 4;
+}
+
 char* put_lines(char* p, std::span<const std::uint32_t> lines) {
   std::size_t in_row = 0;
   for (std::uint32_t n : lines) {
@@ -71,8 +96,7 @@ char* put_lines(char* p, std::span<const std::uint32_t> lines) {
       in_row = 0;
     }
     ++in_row;
-    *p++ = '\t';
-    p = put_decimal<kNumberWidth>(p, n);
+    p = put_line(p, n);
   }
   return put_text(p, "\r\n");
 }
@@ -86,16 +110,26 @@ void append_in_place(std::string& out, std::size_t room, Put&& put) {
   out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
+// What put writes into room bytes at most at the start of buffer, which
+// grows to room when smaller, so that a buffer used for entry after entry
+// is not filled again for each.
+template <typename Put>
+std::string_view put_at_start(std::string& buffer, std::size_t room, Put&& put) {
+  if (buffer.size() < room) buffer.resize(room);
+  char* end = put(buffer.data());
+  return std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+}
+
 }  // namespace
 
 void append_entry_lines(std::string& out, std::span<const std::uint32_t> lines) {
   append_in_place(out, lines_room(lines.size()), [&](char* p) { return put_lines(p, lines); });
 }
 
-void append_name_entry(std::string& out, std::string_view name,
-                       std::span<const std::uint32_t> lines) {
+std::string_view name_entry(std::string& buffer, std::string_view name,
+                            std::span<const std::uint32_t> lines) {
   std::size_t head = std::max(name.size(), kHeadWidth) + kHeadEnd.size();
-  append_in_place(out, head + lines_room(lines.size()), [&](char* p) {
+  return put_at_start(buffer, head + lines_room(lines.size()), [&](char* p) {
     std::size_t blanks = name.size() < kHeadWidth ? kHeadWidth - name.size() : 0;
     std::memset(p, ' ', blanks);
     p = put_text(p + blanks, name);
@@ -104,10 +138,10 @@ void append_name_entry(std::string& out, std::string_view name,
   });
 }
 
-void append_label_entry(std::string& out, std::uint32_t label,
-                        std::span<const std::uint32_t> lines) {
+std::string_view label_entry(std::string& buffer, std::uint32_t label,
+                             std::span<const std::uint32_t> lines) {
   std::size_t head = kHeadWidth + kHeadEnd.size();  // 20 columns hold any 32-bit number
-  append_in_place(out, head + lines_room(lines.size()), [&](char* p) {
+  return put_at_start(buffer, head + lines_room(lines.size()), [&](char* p) {
     p = put_decimal<kHeadWidth>(p, label);
     p = put_text(p, kHeadEnd);
     return put_lines(p, lines);
