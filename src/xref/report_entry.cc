@@ -1,6 +1,7 @@
 #include "xref/report_entry.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace tarvelin {
@@ -15,11 +16,6 @@ constexpr std::string_view kRowBreak = "\r\n                    :  ";
 static_assert(kRowBreak.size() == 2 + kHeadWidth + kHeadEnd.size());
 constexpr std::size_t kWidestNumber = 10;  // the digits of the largest line
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 constexpr std::size_t decimal_digits(std::uint32_t n) {
   return n < 10           ? 1
          : n < 100        ? 2
@@ -33,12 +29,54 @@ constexpr std::size_t decimal_digits(std::uint32_t n) {
                           : 10;
 }
 
-// Writes n in decimal right-aligned in Width columns (wider whole) at p,
-// filled from the right two digits at a time; returns the end.
+// Every number below 10000 right-aligned in 4 columns, so that the usual
+// line number is one copy: "   0" to "9999".
+constexpr std::size_t kQuads = 10000;
+constexpr std::array<char, 4 * kQuads> make_quads() {
+  std::array<char, 4 * kQuads> quads{};
+  for (std::size_t n = 0; n < kQuads; ++n) {
+    std::size_t v = n;
+    for (std::size_t i = 4; i-- > 0;) {
+      quads[4 * n + i] = i == 3 || v != 0 ? static_cast<char>('0' + v % 10) : ' ';
+      v /= 10;
+    }
+  }
+  return quads;
+}
+constexpr std::array<char, 4 * kQuads> kQuadsText = make_quads();
+
+// The four digits of n (below 10000) with leading zeros: the blanks of its
+// column text become zeros, as ' ' | 0x10 is '0' and the digits have that bit.
+void put_four_digits(char* p, std::uint32_t n) {
+  std::uint32_t quad;
+  std::memcpy(&quad, &kQuadsText[4 * n], 4);
+  quad |= 0x10101010u;
+  std::memcpy(p, &quad, 4);
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes n in decimal right-aligned in Width columns (wider whole) at p and
+// returns the end. A number below 100000, as nearly every line number and
+// every label is, comes from the table; a larger one is filled from the right
+// two digits at a time.
 template <std::size_t Width>
 char* put_decimal(char* p, std::uint32_t n) {
-  std::size_t count = decimal_digits(n);
+  static_assert(Width >= 5);
   std::memset(p, ' ', Width);  // the widest padding, before the digits go in
+  if (n < kQuads) {
+    std::memcpy(p + Width - 4, &kQuadsText[4 * n], 4);
+    return p + Width;
+  }
+  if (n < 10 * kQuads) {
+    p[Width - 5] = static_cast<char>('0' + n / kQuads);
+    put_four_digits(p + Width - 4, n % kQuads);
+    return p + Width;
+  }
+  std::size_t count = decimal_digits(n);
   char* end = p + (count > Width ? count : Width);
   char* at = end;
   for (; n >= 100; n /= 100) {
@@ -63,29 +101,23 @@ std::size_t lines_room(std::size_t count) {
   return count * (1 + kWidestNumber) + count / kNumbersPerRow * kRowBreak.size() + 2;
 }
 
-// Writes a tab and the line right-aligned in 4 columns (wider whole); lines
-// below 100000, the usual ones, without a division per digit pair.
+// Writes a tab and the line right-aligned in 4 columns (wider whole): a
+// line below 10000 is one copy from the table, as is the tab with a line
+// below 100000 and its first digit.
 char* put_line(char* p, std::uint32_t n) {
-  *p++ = '\t';
-  if (n >= 100000) return put_decimal<kNumberWidth>(p, n);
-  if (n >= 10000) {
-    *p++ = static_cast<char>('0' + n / 10000);
-    n %= 10000;
-  } else if (n < 1000) {
-    std::memcpy(p, "    ", 4);
-    if (n < 10) {
-      p[3] = static_cast<char>('0' + n);
-    } else if (n < 100) {
-      std::memcpy(p + 2, &kDigitPairs[2 * n], 2);
-    } else {
-      p[1] = static_cast<char>('0' + n / 100);
-      std::memcpy(p + 2, &kDigitPairs[2 * (n % 100)], 2);
-    }
-    return p + 4;
+  if (n < kQuads) {
+    *p = '\t';
+    std::memcpy(p + 1, &kQuadsText[4 * n], 4);
+    return p + 5;
   }
-  std::memcpy(p, &kDigitPairs[2 * (n / 100)], 2);
-  std::memcpy(p + 2, &kDigitPairs[2 * (n % 100)], 2);
-  return p + 4;
+  if (n < 10 * kQuads) {
+    *p = '\t';
+    p[1] = static_cast<char>('0' + n / kQuads);
+    put_four_digits(p + 2, n % kQuads);
+    return p + 6;
+  }
+  *p = '\t';
+  return put_decimal<kNumberWidth + 1>(p + 1, n);  // 5 digits at least, so no padding
 }
 
 char* put_lines(char* p, std::span<const std::uint32_t> lines) {
