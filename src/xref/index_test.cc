@@ -82,6 +82,21 @@ TEST(LabelIndex, OrdersByNumberNotByText) {
   EXPECT_EQ(lines_of(index, 20), (Lines{7, 9}));
 }
 
+// Repeats on one line with other labels between them, and a line 0.
+TEST(LabelIndex, DropsRepeatsOfALineAcrossOtherLabels) {
+  LabelIndex index;
+  index.add(3, 0);
+  index.add(3, 0);
+  for (std::uint32_t label : {10u, 20u, 10u, 70000u, 20u, 70000u, 10u}) index.add(label, 5);
+  index.add(20, 6);
+  index.add(10, 6);
+  EXPECT_EQ(lines_of(index, 3), (Lines{0}));
+  EXPECT_EQ(lines_of(index, 10), (Lines{5, 6}));
+  EXPECT_EQ(lines_of(index, 20), (Lines{5, 6}));
+  EXPECT_EQ(lines_of(index, 70000), (Lines{5}));
+  EXPECT_EQ(index.entries().size(), 4u);
+}
+
 // Labels past the counted range sort after it, and additions after a look at
 // the entries are sorted in as well.
 TEST(LabelIndex, TakesLargeLabelsAndLaterAdditions) {

@@ -6,8 +6,6 @@ namespace tarvelin {
 
 namespace {
 
-constexpr std::uint32_t kCountedLabels = 65536;  // sorted by counting; larger ones by comparison
-
 std::uint32_t label_of(std::uint64_t note) { return static_cast<std::uint32_t>(note >> 32); }
 std::uint32_t line_of(std::uint64_t note) { return static_cast<std::uint32_t>(note); }
 
@@ -19,54 +17,34 @@ const std::vector<LabelIndex::Entry>& LabelIndex::entries() const {
 }
 
 // The lines of the notes go to lines_ grouped by label, each group in the
-// order the notes came (so ascending) with repeats dropped, and one entry per
-// group. The labels of the counted range are sorted by counting; the few
-// larger ones by a stable sort after them.
+// order the notes came (so ascending): the counted labels' groups where
+// their counts place them, then the larger labels' after a stable sort, with
+// their repeats dropped. One entry per group.
 void LabelIndex::sort_in() const {
-  // ends[label] counts the label's notes, then becomes where its group ends
-  // in lines_ as the notes are put in place (it starts where the previous ends).
-  std::vector<std::uint32_t> ends(kCountedLabels, 0);
-  std::vector<std::uint64_t> large;
-  for (std::uint64_t note : notes_) {
-    if (label_of(note) < kCountedLabels) {
-      ++ends[label_of(note)];
-    } else {
-      large.push_back(note);
-    }
-  }
-  std::uint32_t at = 0;
-  for (std::uint32_t& end : ends) {
-    std::uint32_t count = end;
-    end = at;
-    at += count;
-  }
-  lines_.assign(notes_.size(), 0);  // sized once: the entries' spans point into it
-  for (std::uint64_t note : notes_) {
-    if (label_of(note) < kCountedLabels) lines_[ends[label_of(note)]++] = line_of(note);
-  }
+  std::vector<std::uint64_t> large(large_notes_);
   std::stable_sort(large.begin(), large.end(),
                    [](std::uint64_t a, std::uint64_t b) { return label_of(a) < label_of(b); });
 
-  // Each group moves down over the repeats dropped before it; the large
-  // labels' lines follow.
-  entries_.clear();
+  // Sized once, before any span points into it.
+  lines_.assign(counted_notes_.size() + large.size(), 0);
   std::uint32_t* lines = lines_.data();
-  std::size_t kept = 0;
-  auto add_entry = [&](std::uint32_t label, std::size_t begin) {
-    entries_.push_back({label, std::span<const std::uint32_t>(lines + begin, kept - begin)});
-  };
-  std::uint32_t begin = 0;
+  std::vector<std::uint32_t> next(kCountedLabels);  // where the label's next line goes
+  std::uint32_t at = 0;
+  std::size_t labels = 0;
   for (std::uint32_t label = 0; label < kCountedLabels; ++label) {
-    std::uint32_t end = ends[label];
-    if (begin == end) continue;
-    std::size_t first = kept;
-    lines[kept++] = lines[begin];
-    for (std::uint32_t i = begin + 1; i < end; ++i) {
-      if (lines[i] != lines[kept - 1]) lines[kept++] = lines[i];
-    }
-    add_entry(label, first);
-    begin = end;
+    next[label] = at;
+    at += counted_[label].count;
+    if (counted_[label].count != 0) ++labels;
   }
+  for (std::uint64_t note : counted_notes_) lines[next[label_of(note)]++] = line_of(note);
+
+  entries_.clear();
+  entries_.reserve(labels + large.size());
+  for (std::uint32_t label = 0; label < kCountedLabels; ++label) {
+    std::uint32_t count = counted_[label].count;
+    if (count != 0) entries_.push_back({label, {lines + next[label] - count, count}});
+  }
+  std::size_t kept = at;
   for (std::size_t i = 0; i < large.size(); ++i) {
     std::uint32_t label = label_of(large[i]);
     std::size_t first = kept;
@@ -74,7 +52,7 @@ void LabelIndex::sort_in() const {
     for (; i + 1 < large.size() && label_of(large[i + 1]) == label; ++i) {
       if (line_of(large[i + 1]) != lines[kept - 1]) lines[kept++] = line_of(large[i + 1]);
     }
-    add_entry(label, first);
+    entries_.push_back({label, {lines + first, kept - first}});
   }
   sorted_ = true;
 }

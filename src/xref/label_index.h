@@ -21,18 +21,36 @@ class LabelIndex {
   };
 
   // Adds line to the label's list, making an entry for a new label. Lines
-  // are added in ascending order.
+  // are added in ascending order, so a repeat is the label's last line and
+  // is dropped here.
   void add(std::uint32_t label, std::uint32_t line) {
-    notes_.push_back(static_cast<std::uint64_t>(label) << 32 | line);
+    if (label < kCountedLabels) {
+      Counted& counted = counted_[label];
+      if (counted.count != 0 && counted.last == line) return;
+      ++counted.count;
+      counted.last = line;
+      counted_notes_.push_back(static_cast<std::uint64_t>(label) << 32 | line);
+    } else {
+      large_notes_.push_back(static_cast<std::uint64_t>(label) << 32 | line);
+    }
     sorted_ = false;
   }
   // One entry per label, in ascending order; valid until the next add.
   const std::vector<Entry>& entries() const;
 
  private:
+  static constexpr std::uint32_t kCountedLabels = 65536;  // sorted by counting; larger by comparison
+
+  struct Counted {
+    std::uint32_t count = 0;  // of its lines
+    std::uint32_t last = 0;   // its last line, when it has one
+  };
+
   void sort_in() const;
 
-  std::vector<std::uint64_t> notes_;  // label << 32 | line, in the order added
+  std::vector<Counted> counted_ = std::vector<Counted>(kCountedLabels);
+  std::vector<std::uint64_t> counted_notes_;  // label << 32 | line, in the order added
+  std::vector<std::uint64_t> large_notes_;    // the same for the larger labels, repeats kept
   mutable bool sorted_ = true;
   mutable std::vector<std::uint32_t> lines_;  // the lines of every entry, one after the other
   mutable std::vector<Entry> entries_;
