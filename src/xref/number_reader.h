@@ -83,9 +83,14 @@ bool read_buffered_numbers(Bytes& bytes, std::uint16_t capacity, Number& number,
     const auto* begin = reinterpret_cast<const unsigned char*>(ahead.data());
     const auto* end = begin + ahead.size();
     // Past the last byte that is not passed over only passed ones follow, so
-    // the search for the next token that matters needs no check of the end.
+    // the search for the next token that matters needs no check of the end;
+    // and a number that starts before the last byte that goes on no number
+    // ends before it, so its digits need none either.
     const auto* last = end;
     while (last != begin && kByteKinds[last[-1]] == byte_passed) --last;
+    const auto* stop = end;
+    while (stop != begin && char_class[stop[-1]] == class_digit) --stop;
+    if (stop != begin) --stop;
     const auto* p = begin;
     auto leave = [&](const unsigned char* at) { bytes.skip(static_cast<std::size_t>(at - begin)); };
     for (;;) {
@@ -95,26 +100,38 @@ bool read_buffered_numbers(Bytes& bytes, std::uint16_t capacity, Number& number,
       }
       while (kByteKinds[*p] == byte_passed) ++p;
       std::uint8_t kind = kByteKinds[*p];
-      if (kind == byte_number) {
+      if (kind == byte_number && p < stop) {
+        // The value is taken as the leading digits go by, then the rest of
+        // the token after a point goes by. It is right modulo 65536 as long
+        // as the token is shorter than the capacity.
+        const auto* q = p;
+        unsigned value = 0;
+        while (is_digit(static_cast<char>(*q))) {
+          value = value * 10u + static_cast<unsigned>(*q - '0');
+          ++q;
+        }
+        if (q == p) ++q;  // a point
+        while (char_class[*q] == class_digit) ++q;
+        if (static_cast<std::size_t>(q - p) >= capacity) {
+          // The count ran out: the last character read is lost.
+          number(number_value(std::string_view(reinterpret_cast<const char*>(p), capacity - 1u)));
+          p += capacity;
+        } else {
+          number(static_cast<std::uint16_t>(value));
+          p = q;
+        }
+      } else if (kind == byte_number) {  // its end may lie past the buffer
         std::size_t n = static_cast<std::size_t>(end - p);
         std::size_t limit = capacity < n ? capacity : n;
-        // The value is taken as the leading digits go by, then the rest of
-        // the token after a point.
-        std::size_t i = 0;
-        unsigned value = 0;
-        while (i < limit && is_digit(static_cast<char>(p[i]))) {
-          value = value * 10u + static_cast<unsigned>(p[i] - '0');
-          ++i;
-        }
-        if (i == 0) i = 1;  // a point
+        std::size_t i = 1;
         while (i < limit && char_class[p[i]] == class_digit) ++i;
-        if (i == capacity) {  // the count ran out: the last character read is lost
+        if (i == capacity) {
           number(number_value(std::string_view(reinterpret_cast<const char*>(p), i - 1)));
         } else if (i == n) {
           leave(p);
           return false;
         } else {
-          number(static_cast<std::uint16_t>(value));
+          number(number_value(std::string_view(reinterpret_cast<const char*>(p), i)));
         }
         p += i;
       } else if (kind == byte_line_end) {
