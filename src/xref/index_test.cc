@@ -1,6 +1,8 @@
 // The name and label indexes: order, one entry per key, lists without repeats.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,7 +131,36 @@ TEST(LabelIndex, TakesManyAscendingLabelsQuickly) {
   }
   EXPECT_EQ(labels.entries().size(), 70000u);
   EXPECT_EQ(names.entries().size(), 70000u);
-  EXPECT_EQ(lines_of(labels.entries().back().lines), (Lines{70000, 70001}));
+  EXPECT_EQ(lines_of(labels, 69999), (Lines{70000, 70001}));
+}
+
+// Many notes over many lines, the lines past 16 bits, against a plain map.
+TEST(LabelIndex, AgreesWithAMapOverManyNotes) {
+  std::mt19937 rng(65535);
+  auto below = [&](std::uint32_t n) { return static_cast<std::uint32_t>(rng() % n); };
+  LabelIndex index;
+  std::map<std::uint32_t, Lines> model;
+  const std::uint32_t picks[] = {0, 1, 65534, 65535, 65536, 70000};
+  std::uint32_t line = 60000;
+  for (int n = 0; n < 200000; ++n) {
+    if (below(3) == 0) line += 1 + below(3);
+    std::uint32_t label = below(4) == 0 ? picks[below(6)] : below(66000);
+    index.add(label, line);
+    Lines& lines = model[label];
+    if (lines.empty() || lines.back() != line) lines.push_back(line);
+    if (n % 50000 == 49999) {
+      // A look between the additions, then a repeat that must still be dropped.
+      EXPECT_EQ(index.entries().size(), model.size());
+      index.add(label, line);
+    }
+  }
+  ASSERT_EQ(index.entries().size(), model.size());
+  auto expected = model.begin();
+  for (const LabelIndex::Entry& entry : index.entries()) {
+    ASSERT_EQ(entry.label, expected->first);
+    ASSERT_EQ(lines_of(entry.lines), expected->second) << "label " << entry.label;
+    ++expected;
+  }
 }
 
 }  // namespace
