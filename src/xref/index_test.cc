@@ -134,16 +134,16 @@ TEST(LabelIndex, TakesManyAscendingLabelsQuickly) {
   EXPECT_EQ(lines_of(labels, 69999), (Lines{70000, 70001}));
 }
 
-// Many notes over many lines, the lines past 16 bits, against a plain map.
+// Many notes over many lines, near and far apart and past 16 bits, against a plain map.
 TEST(LabelIndex, AgreesWithAMapOverManyNotes) {
   std::mt19937 rng(65535);
   auto below = [&](std::uint32_t n) { return static_cast<std::uint32_t>(rng() % n); };
   LabelIndex index;
   std::map<std::uint32_t, Lines> model;
-  const std::uint32_t picks[] = {0, 1, 65534, 65535, 65536, 70000};
+  const std::uint32_t picks[] = {0, 1, 65529, 65530, 65535, 70000};
   std::uint32_t line = 60000;
   for (int n = 0; n < 200000; ++n) {
-    if (below(3) == 0) line += 1 + below(3);
+    if (below(3) == 0) line += below(50) == 0 ? 6 + below(100000) : 1 + below(5);  // near and far
     std::uint32_t label = below(4) == 0 ? picks[below(6)] : below(66000);
     index.add(label, line);
     Lines& lines = model[label];

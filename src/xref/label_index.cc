@@ -18,14 +18,13 @@ void LabelIndex::new_block() {
   notes_room_ = kBlockWords;
 }
 
-void LabelIndex::note_line(std::uint32_t line) {
+void LabelIndex::note_far_line(std::uint32_t line) {
   if (notes_room_ < 3) new_block();
   notes_room_ -= 3;
-  notes_[0] = kLineMark;
+  notes_[0] = kFarLine;
   notes_[1] = static_cast<std::uint16_t>(line);
   notes_[2] = static_cast<std::uint16_t>(line >> 16);
   notes_ += 3;
-  notes_line_ = line;
 }
 
 LabelIndex::Entries LabelIndex::entries() const {
@@ -59,9 +58,12 @@ void LabelIndex::sort_in() const {
     const std::uint16_t* word = blocks_[b].words.get();
     const std::uint16_t* end = word + (b + 1 < blocks_.size() ? blocks_[b].size : kBlockWords - notes_room_);
     while (word != end) {
-      if (*word == kLineMark) {
+      if (*word == kFarLine) {
         line = static_cast<std::uint32_t>(word[1]) | static_cast<std::uint32_t>(word[2]) << 16;
         word += 3;
+      } else if (*word >= kNextLine) {
+        line += *word - kNextLine + 1u;
+        ++word;
       } else {
         lines[counted[*word].last++] = line;
         ++word;

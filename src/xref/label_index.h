@@ -70,7 +70,7 @@ class LabelIndex {
       if (counted.count != 0 && counted.last == line) return;
       ++counted.count;
       counted.last = line;
-      if (!notes_ || line != notes_line_) note_line(line);
+      if (line != notes_line_) note_line(line);
       note(static_cast<std::uint16_t>(label));
     } else {
       large_notes_.push_back(static_cast<std::uint64_t>(label) << 32 | line);
@@ -81,10 +81,14 @@ class LabelIndex {
   Entries entries() const;
 
  private:
-  // Labels below it are sorted by counting; the others by comparison. The
-  // word after its range marks a new line in the notes.
-  static constexpr std::uint32_t kCountedLabels = 0xFFFF;
-  static constexpr std::uint16_t kLineMark = 0xFFFF;
+  // Labels below it, the line numbers, are sorted by counting; the others by
+  // comparison. The words above its range mark where the notes of a line
+  // start: kNextLine + n - 1 the nth line after the last, kFarLine a line
+  // given whole in the two words after it.
+  static constexpr std::uint32_t kCountedLabels = 65530;
+  static constexpr std::uint16_t kNextLine = 65530;
+  static constexpr std::uint32_t kMostLinesOn = 5;
+  static constexpr std::uint16_t kFarLine = 65535;
   static constexpr std::size_t kBlockWords = 32768;
 
   struct Counted {
@@ -101,8 +105,17 @@ class LabelIndex {
     --notes_room_;
     *notes_++ = word;
   }
-  // The mark, then the line in two words, all in one block.
-  void note_line(std::uint32_t line);
+  void note_line(std::uint32_t line) {
+    std::uint32_t on = line - notes_line_;
+    notes_line_ = line;
+    if (on <= kMostLinesOn) {
+      note(static_cast<std::uint16_t>(kNextLine + on - 1));
+    } else {
+      note_far_line(line);
+    }
+  }
+  // The mark and the line in two words, all in one block.
+  void note_far_line(std::uint32_t line);
   void new_block();
   void sort_in() const;
 
@@ -110,7 +123,7 @@ class LabelIndex {
   std::vector<Block> blocks_;  // the notes of the counted labels: a line mark, then its labels
   std::uint16_t* notes_ = nullptr;  // where the next word goes
   std::size_t notes_room_ = 0;
-  std::uint32_t notes_line_ = 0;
+  std::uint32_t notes_line_ = 0;  // the line of the last notes; the first are on line 0 unless marked
   std::vector<std::uint64_t> large_notes_;  // label << 32 | line, repeats kept
   mutable bool sorted_ = true;
   mutable std::vector<std::uint32_t> lines_;  // the lines of every entry, one after the other
