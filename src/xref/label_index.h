@@ -12,91 +12,104 @@ namespace tarvelin {
 
 // Labels kept in ascending numeric order. An addition only notes the label
 // and the line, in constant time; the notes are sorted into the entries when
-// these are asked for, in time linear in their number (a counting sort by
-// label for the line-number range), so that neither a tree walk per reference
-// nor an allocation per label slows a program with many labels. The notes of
-// that range take two bytes each and a few per line, in blocks that are
-// never copied, as every page a run touches costs it time.
+// these are asked for, by counting, in time linear in their number and the
+// label range, so that neither a tree walk per reference nor an allocation
+// per label slows a program with many labels. A note takes two bytes, and a
+// line a few, in blocks that are never copied, as every page a run touches
+// costs it time.
 class LabelIndex {
+ public:
+  // Labels are below it, as line numbers are.
+  static constexpr std::uint32_t kLabels = 65530;
+
+ private:
+  struct Slot {
+    std::uint32_t count = 0;  // of the label's lines; once sorted, where they end
+    std::uint32_t last = 0;   // its last line, when it has one
+  };
+
  public:
   struct Entry {
     std::uint32_t label;
     std::span<const std::uint32_t> lines;  // ascending, each line once
   };
 
- private:
-  struct Group {
-    std::uint32_t label;
-    std::uint32_t end;  // where its lines end; they start where the previous group's end
-  };
-
- public:
-  // The entries as a range, ascending by label.
+  // The entries as a range, ascending by label: the labels with lines.
   class Entries {
    public:
     class iterator {
      public:
-      iterator(const Group* at, const std::uint32_t* lines) : at_(at), lines_(lines) {}
+      iterator(const Slot* slots, const Slot* at, const Slot* end, const std::uint32_t* lines,
+               std::uint32_t begin)
+          : slots_(slots), at_(at), end_(end), lines_(lines), begin_(begin) {
+        skip_empty();
+      }
       Entry operator*() const {
-        return {at_->label, {lines_ + at_[-1].end, at_->end - at_[-1].end}};
+        return {static_cast<std::uint32_t>(at_ - slots_), {lines_ + begin_, at_->count - begin_}};
       }
       iterator& operator++() {
+        begin_ = at_->count;
         ++at_;
+        skip_empty();
         return *this;
       }
-      bool operator==(const iterator&) const = default;
+      bool operator==(const iterator& other) const { return at_ == other.at_; }
 
      private:
-      const Group* at_;
+      void skip_empty() {
+        while (at_ != end_ && at_->count == begin_) ++at_;
+      }
+      const Slot* slots_;
+      const Slot* at_;
+      const Slot* end_;
       const std::uint32_t* lines_;
+      std::uint32_t begin_;  // where the lines of at_ start
     };
-    Entries(std::span<const Group> groups, const std::uint32_t* lines)
-        : groups_(groups), lines_(lines) {}
-    iterator begin() const { return {groups_.data() + 1, lines_}; }
-    iterator end() const { return {groups_.data() + groups_.size(), lines_}; }
-    std::size_t size() const { return groups_.size() - 1; }
+
+    Entries(std::span<const Slot> slots, const std::uint32_t* lines, std::size_t size)
+        : slots_(slots), lines_(lines), size_(size) {}
+    iterator begin() const { return {slots_.data(), slots_.data(), end_slot(), lines_, 0}; }
+    iterator end() const { return {slots_.data(), end_slot(), end_slot(), lines_, 0}; }
+    std::size_t size() const { return size_; }
 
    private:
-    std::span<const Group> groups_;  // the first one only marks where the lines start
+    const Slot* end_slot() const { return slots_.data() + slots_.size(); }
+    std::span<const Slot> slots_;  // each holding where the label's lines end
     const std::uint32_t* lines_;
+    std::size_t size_;
   };
 
-  // Adds line to the label's list, making an entry for a new label. Lines
-  // are added in ascending order, so a repeat is the label's last line and
-  // is dropped here.
+  // Adds line to the label's list, making an entry for a new label; a label
+  // of kLabels or more is passed over. Lines are added in ascending order, so
+  // a repeat is the label's last line and is dropped here.
   void add(std::uint32_t label, std::uint32_t line) {
-    if (label < kCountedLabels) {
-      Counted& counted = counted_[label];
-      if (counted.count != 0 && counted.last == line) return;
-      ++counted.count;
-      counted.last = line;
-      if (line != notes_line_) note_line(line);
-      note(static_cast<std::uint16_t>(label));
-    } else {
-      large_notes_.push_back(static_cast<std::uint64_t>(label) << 32 | line);
+    if (label >= kLabels) return;
+    if (sorted_) {
+      if (slots_hold_ends_) hold_counts();
+      sorted_ = false;
     }
-    sorted_ = false;
+    Slot& slot = slots_[label];
+    if (slot.count != 0 && slot.last == line) return;
+    ++slot.count;
+    slot.last = line;
+    if (line != notes_line_) note_line(line);
+    note(static_cast<std::uint16_t>(label));
   }
   // One entry per label, in ascending order; valid until the next add.
   Entries entries() const;
 
  private:
-  // Labels below it, the line numbers, are sorted by counting; the others by
-  // comparison. The words above its range mark where the notes of a line
-  // start: kNextLine + n - 1 the nth line after the last, kFarLine a line
-  // given whole in the two words after it.
-  static constexpr std::uint32_t kCountedLabels = 65530;
-  static constexpr std::uint16_t kNextLine = 65530;
+  // The words above the label range mark where the notes of a line start:
+  // kNextLine + n - 1 the nth line after the last, kFarLine a line given
+  // whole in the two words after it.
+  static constexpr std::uint16_t kNextLine = kLabels;
   static constexpr std::uint32_t kMostLinesOn = 5;
   static constexpr std::uint16_t kFarLine = 65535;
   static constexpr std::size_t kBlockWords = 32768;
 
-  struct Counted {
-    std::uint32_t count = 0;  // of its lines
-    std::uint32_t last = 0;   // its last line, when it has one
-  };
   struct Block {
-    std::unique_ptr<std::uint16_t[]> words = std::make_unique_for_overwrite<std::uint16_t[]>(kBlockWords);
+    std::unique_ptr<std::uint16_t[]> words =
+        std::make_unique_for_overwrite<std::uint16_t[]>(kBlockWords);
     std::size_t size = 0;
   };
 
@@ -117,17 +130,19 @@ class LabelIndex {
   // The mark and the line in two words, all in one block.
   void note_far_line(std::uint32_t line);
   void new_block();
+  // The slots hold their counts again after a sort left their ends in them.
+  void hold_counts();
   void sort_in() const;
 
-  mutable std::vector<Counted> counted_ = std::vector<Counted>(kCountedLabels);
-  std::vector<Block> blocks_;  // the notes of the counted labels: a line mark, then its labels
+  mutable std::vector<Slot> slots_ = std::vector<Slot>(kLabels);
+  mutable bool slots_hold_ends_ = false;
+  std::vector<Block> blocks_;  // the notes: a line mark, then the labels on that line
   std::uint16_t* notes_ = nullptr;  // where the next word goes
   std::size_t notes_room_ = 0;
   std::uint32_t notes_line_ = 0;  // the line of the last notes; the first are on line 0 unless marked
-  std::vector<std::uint64_t> large_notes_;  // label << 32 | line, repeats kept
   mutable bool sorted_ = true;
   mutable std::vector<std::uint32_t> lines_;  // the lines of every entry, one after the other
-  mutable std::vector<Group> groups_ = std::vector<Group>(1, Group{0, 0});
+  mutable std::size_t entry_count_ = 0;
 };
 
 }  // namespace tarvelin
