@@ -153,11 +153,25 @@ bool read_buffered_numbers(Bytes& bytes, std::uint16_t capacity, Number& number,
             continue;
           }
         }
-        leave(p + 1);
-        std::int16_t ended_by = skip_literal_or_remark(bytes, literal);  // may load the buffer anew
-        if (ended_by == class_end) return true;
+        // Skipped within the buffer where it ends there, else with new loads.
+        const auto* body = p + 1;
+        std::size_t left = static_cast<std::size_t>(end - body);
+        std::size_t at = buffered_token_detail::find_skip_end(
+            std::string_view(reinterpret_cast<const char*>(body), left), literal);
+        if (at == left) {
+          leave(body);
+          std::int16_t ended_by = skip_literal_or_remark(bytes, literal);
+          if (ended_by == class_end) return true;
+          if (ended_by == class_line_end) line_end();
+          break;  // on in the buffer as it now stands
+        }
+        p = body + at + 1;
+        std::int16_t ended_by = char_class[body[at]];
+        if (ended_by == class_end) {
+          leave(p);
+          return true;
+        }
         if (ended_by == class_line_end) line_end();
-        break;  // on in the buffer as it now stands
       }
     }
   }
