@@ -4,6 +4,7 @@
 #define TARVELIN_XREF_BUFFERED_TOKEN_H_
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -38,8 +39,28 @@ inline std::size_t find_skip_end(std::string_view text, bool literal) {
     const void* z = std::memchr(begin, 0x1A, end);
     return z != nullptr ? static_cast<std::size_t>(static_cast<const char*>(z) - begin) : end;
   }
+  // Eight bytes at a time: a byte of x equal to c leaves a zero byte in
+  // x ^ c..c, whose lowest one the borrow trick finds exactly (a borrow
+  // only reaches the bytes above it).
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  auto equal_bytes = [](std::uint64_t x, unsigned char c) {
+    std::uint64_t y = x ^ (kOnes * c);
+    return (y - kOnes) & ~y & kHighs;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, begin + i, 8);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::uint64_t found = equal_bytes(x, '"') | equal_bytes(x, '\n') | equal_bytes(x, 0x1A);
+      if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    } else {
+      break;
+    }
+  }
   const auto* p = reinterpret_cast<const unsigned char*>(begin);
-  for (std::size_t i = 0; i < n; ++i) {
+  for (; i < n; ++i) {
     if (ends_skip(p[i], true)) return i;
   }
   return n;
