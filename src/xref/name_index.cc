@@ -45,6 +45,22 @@ std::uint64_t hash_name(std::string_view name) {
   return mix(h, 0);
 }
 
+// Whether the n bytes at a and b are the same, compared as the hash reads
+// them, without a call for the short names that nearly all are.
+bool same_bytes(const char* a, const char* b, std::size_t n) {
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      if (load8(a + i) != load8(b + i)) return false;
+    }
+    return load8(a + n - 8) == load8(b + n - 8);
+  }
+  if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 NameIndex::NameIndex(Wanted wanted) : wanted_(wanted), slots_(kFirstSlots) {}
@@ -55,7 +71,7 @@ void NameIndex::add(std::string_view name, std::uint32_t line) {
   for (std::size_t i = hash & mask; slots_[i].text != nullptr; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
     if (slot.hash == hash && slot.size == name.size() &&
-        std::memcmp(slot.text, name.data(), name.size()) == 0) {
+        same_bytes(slot.text, name.data(), name.size())) {
       if (slot.list != nullptr) slot.list->add(line);
       return;
     }
