@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace tarvelin {
@@ -45,12 +46,17 @@ constexpr std::array<char, 4 * kQuads> make_quads() {
 }
 constexpr std::array<char, 4 * kQuads> kQuadsText = make_quads();
 
-// The four digits of n (below 10000) with leading zeros: the blanks of its
-// column text become zeros, as ' ' | 0x10 is '0' and the digits have that bit.
-void put_four_digits(char* p, std::uint32_t n) {
+// The four digits of n (below 10000) with leading zeros, as a word that
+// holds them in the order they are written: the blanks of its column text
+// become zeros, as ' ' | 0x10 is '0' and the digits have that bit.
+std::uint32_t four_digits(std::uint32_t n) {
   std::uint32_t quad;
   std::memcpy(&quad, &kQuadsText[4 * n], 4);
-  quad |= 0x10101010u;
+  return quad | 0x10101010u;
+}
+
+void put_four_digits(char* p, std::uint32_t n) {
+  std::uint32_t quad = four_digits(n);
   std::memcpy(p, &quad, 4);
 }
 
@@ -102,22 +108,31 @@ std::size_t lines_room(std::size_t count) {
 }
 
 // Writes a tab and the line right-aligned in 4 columns (wider whole): a
-// line below 10000 is one copy from the table, as is the tab with a line
-// below 100000 and its first digit.
+// line below 10000 is one copy from the table, one below 100000 its first
+// digit and a copy. A line of 6 to 8 digits is written as all 8 digits with
+// its leading zeros shifted out; the bytes past it are within the room of
+// the line and are written over or left outside the entry.
 char* put_line(char* p, std::uint32_t n) {
+  *p++ = '\t';
   if (n < kQuads) {
-    *p = '\t';
-    std::memcpy(p + 1, &kQuadsText[4 * n], 4);
-    return p + 5;
+    std::memcpy(p, &kQuadsText[4 * n], 4);
+    return p + 4;
   }
   if (n < 10 * kQuads) {
-    *p = '\t';
-    p[1] = static_cast<char>('0' + n / kQuads);
-    put_four_digits(p + 2, n % kQuads);
-    return p + 6;
+    p[0] = static_cast<char>('0' + n / kQuads);
+    put_four_digits(p + 1, n % kQuads);
+    return p + 5;
   }
-  *p = '\t';
-  return put_decimal<kNumberWidth + 1>(p + 1, n);  // 5 digits at least, so no padding
+  if constexpr (std::endian::native == std::endian::little) {
+    if (n < kQuads * kQuads) {
+      std::uint64_t digits = four_digits(n / kQuads) | std::uint64_t{four_digits(n % kQuads)} << 32;
+      std::size_t count = n < 1000000 ? 6 : n < 10000000 ? 7 : 8;
+      digits >>= 8 * (8 - count);
+      std::memcpy(p, &digits, 8);
+      return p + count;
+    }
+  }
+  return put_decimal<kNumberWidth + 1>(p, n);  // 6 digits at least, so no padding
 }
 
 char* put_lines(char* p, std::span<const std::uint32_t> lines) {
