@@ -66,6 +66,20 @@ inline std::size_t find_skip_end(std::string_view text, bool literal) {
   return n;
 }
 
+// Where the run of blanks from p on leaves off, to a multiple of eight of
+// them (the indentation after a line end, say): blanks are passed over by
+// both readers, so a reader may take them so without looking at each.
+inline const unsigned char* skip_blank_octets(const unsigned char* p, const unsigned char* end) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020u;
+  while (end - p >= 8) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    if (x != kBlanks) break;
+    p += 8;
+  }
+  return p;
+}
+
 }  // namespace buffered_token_detail
 
 // Takes every byte of a literal or remark after its first character, up to
@@ -236,7 +250,9 @@ bool read_kept_buffered_token(Bytes& bytes, std::string& spare, std::uint16_t ca
       }
       if (scan.kind == rules.long_class || scan.kind == class_line_end ||
           scan.kind == class_end) {
-        bytes.skip(static_cast<std::size_t>(p - begin) + scan.taken);
+        const unsigned char* next = p + scan.taken;
+        if (scan.kind == class_line_end) next = skip_blank_octets(next, end);
+        bytes.skip(static_cast<std::size_t>(next - begin));
         kind = scan.kind;
         text = std::string_view(reinterpret_cast<const char*>(p), scan.size);
         return true;

@@ -172,6 +172,7 @@ TEST(BufferedTokens, AgreeAtEveryLoadBoundary) {
       std::string(45, '9') + "." + std::string(41, '1') + "# 1.5 .5 100:",
       std::string(40, '7') + "12 " + std::string(41, '3') + "\n" + std::string(39, '1') + ".5",
       "65535 65536 70000 123456789 1.2.3 .5.6 007 9.",
+      "A\n        B\n                 1 REM\n" + std::string(16, ' ') + "\n\n" + std::string(9, ' '),
       "' no line end",
       "\"no line end",
       "RR RRE RREM rReM",
@@ -204,6 +205,8 @@ std::string random_text(std::mt19937& rng, std::size_t size) {
       if (rng() % 2 != 0) text.push_back("$%!#&"[rng() % 5]);
     } else if (pick < 80) {
       text.append("REM");
+    } else if (pick < 82) {
+      text.append(8 + rng() % 13, ' ');  // indentation
     } else {
       text.push_back(static_cast<char>(rng() % 256));
     }

@@ -136,7 +136,7 @@ bool read_buffered_numbers(Bytes& bytes, std::uint16_t capacity, Number& number,
         p += i;
       } else if (kind == byte_line_end) {
         line_end();
-        ++p;
+        p = buffered_token_detail::skip_blank_octets(p + 1, end);
       } else if (kind == byte_end) {
         leave(p + 1);
         return true;
