@@ -1,6 +1,7 @@
 #include "xref/cross_reference.h"
 
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,11 +117,12 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
       format("Reading %s and making %s crossref table.\n", run.input_name.c_str(), title.c_str()));
 
   NameIndex names(wanted_names(mode));
-  LabelIndex label_index;
+  std::optional<LabelIndex> label_index;  // its table is made for /l alone
   try {
     if (mode == 'L') {
-      read_labels(run, labels, label_index);
-      label_index.entries();  // sorted in now, while running out of memory leaves no output file
+      label_index.emplace();
+      read_labels(run, labels, *label_index);
+      label_index->entries();  // sorted in now, while running out of memory leaves no output file
     } else {
       char upper[kTokenCapacity + 1];
       read_all(run, kNameRules, [&](std::string_view token, std::uint32_t line) {
@@ -138,7 +140,7 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
   run.open_output(mode);
   run.write_output(format("%s cross-referenced to physical line numbers.\r\n", title.c_str()));
   if (mode == 'L') {
-    write_labels(run, label_index);
+    write_labels(run, *label_index);
   } else {
     write_names(run, names);
   }
