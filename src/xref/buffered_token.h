@@ -179,6 +179,21 @@ inline Scan scan_token(const unsigned char* p, std::size_t n, std::uint16_t capa
   return {Scan::token, k, 1, 1};
 }
 
+// Where the bytes from p on that are passed over leave off (end when all
+// are): four at a time while four are left, so that the end is looked at
+// once for four of them.
+inline const unsigned char* skip_passed_over(const unsigned char* p, const unsigned char* end,
+                                             const ByteTable& table) {
+  for (; end - p >= 4; p += 4) {
+    if (!table.passed_over[p[0]]) return p;
+    if (!table.passed_over[p[1]]) return p + 1;
+    if (!table.passed_over[p[2]]) return p + 2;
+    if (!table.passed_over[p[3]]) return p + 3;
+  }
+  while (p != end && table.passed_over[*p]) ++p;
+  return p;
+}
+
 }  // namespace buffered_token_detail
 
 // Reads one token as the byte-by-byte reader does from the same bytes with
@@ -229,7 +244,7 @@ bool read_kept_buffered_token(Bytes& bytes, std::string& spare, std::uint16_t ca
     const auto* end = begin + ahead.size();
     const auto* p = begin;
     for (;;) {
-      while (p != end && table->passed_over[*p]) ++p;
+      p = skip_passed_over(p, end, *table);
       if (p == end) {
         bytes.skip(static_cast<std::size_t>(p - begin));
         return false;
