@@ -74,9 +74,11 @@ inline RemarkStart remark_start(const unsigned char* p, std::size_t n) {
 // remarks that start in them, and takes what it read. Returns true after the
 // end was read; false when the buffer runs out, or a token reaches past it
 // before its end is known, which is then left for the general reader.
+// It is made part of its one caller, so that what the callbacks use stays
+// in registers over the whole loop (the compiler may leave it apart).
 template <BufferedBytes Bytes, typename Number, typename LineEnd>
-bool read_buffered_numbers(Bytes& bytes, std::uint16_t capacity, Number& number,
-                           LineEnd& line_end) {
+[[gnu::always_inline]] inline bool read_buffered_numbers(Bytes& bytes, std::uint16_t capacity,
+                                                         Number& number, LineEnd& line_end) {
   if (capacity == 0) return false;
   for (;;) {
     std::string_view ahead = bytes.buffered();
