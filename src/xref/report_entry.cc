@@ -32,7 +32,7 @@ constexpr std::size_t decimal_digits(std::uint32_t n) {
 
 // Every number below 10000 right-aligned in 4 columns, so that the usual
 // line number is one copy: "   0" to "9999".
-constexpr std::size_t kQuads = 10000;
+constexpr std::uint32_t kQuads = 10000;
 constexpr std::array<char, 4 * kQuads> make_quads() {
   std::array<char, 4 * kQuads> quads{};
   for (std::size_t n = 0; n < kQuads; ++n) {
