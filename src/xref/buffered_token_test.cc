@@ -172,7 +172,8 @@ TEST(BufferedTokens, AgreeAtEveryLoadBoundary) {
       std::string(45, '9') + "." + std::string(41, '1') + "# 1.5 .5 100:",
       std::string(40, '7') + "12 " + std::string(41, '3') + "\n" + std::string(39, '1') + ".5",
       "65535 65536 70000 123456789 1.2.3 .5.6 007 9.",
-      "A\n        B\n                 1 REM\n" + std::string(16, ' ') + "\n\n" + std::string(9, ' '),
+      "A\n        B\n                 1 REM\n" + std::string(16, ' ') + "\n\n" +
+          std::string(9, ' '),
       "' no line end",
       "\"no line end",
       "RR RRE RREM rReM",

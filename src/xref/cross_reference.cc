@@ -60,7 +60,9 @@ void read_all(Run& run, const TokenRules& rules, Take&& take) {
 void read_labels(Run& run, const LabelSet* labels, LabelIndex& index) {
   // The set's bits, copied once so that the test per number stays inline.
   std::vector<std::uint8_t> wanted(labels != nullptr ? labels->bit_count() : 0);
-  for (std::uint16_t n = 0; n < wanted.size(); ++n) wanted[n] = label_set_test(n, *labels) != 0 ? 1 : 0;
+  for (std::uint16_t n = 0; n < wanted.size(); ++n) {
+    wanted[n] = label_set_test(n, *labels) != 0 ? 1 : 0;
+  }
   CharSource<InputFile> source(run.input(), run.console());
   std::string spare;
   std::uint32_t line = 1;

@@ -139,7 +139,7 @@ class LabelIndex {
   std::vector<Block> blocks_;  // the notes: a line mark, then the labels on that line
   std::uint16_t* notes_ = nullptr;  // where the next word goes
   std::size_t notes_room_ = 0;
-  std::uint32_t notes_line_ = 0;  // the line of the last notes; the first are on line 0 unless marked
+  std::uint32_t notes_line_ = 0;  // of the last notes; the first are on line 0 unless marked
   mutable bool sorted_ = true;
   mutable std::vector<std::uint32_t> lines_;  // the lines of every entry, one after the other
   mutable std::size_t entry_count_ = 0;

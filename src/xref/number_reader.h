@@ -47,13 +47,13 @@ constexpr std::array<std::uint8_t, 256> make_byte_kinds() {
   std::array<std::uint8_t, 256> kinds{};
   for (std::size_t b = 0; b < 256; ++b) {
     std::int16_t k = char_class[b];
-    kinds[b] = k == class_digit        ? byte_number
-               : b == 'R' || b == 'r'  ? byte_r
-               : k == class_quote      ? byte_quote
-               : k == class_remark     ? byte_remark
-               : k == class_line_end   ? byte_line_end
-               : k == class_end        ? byte_end
-                                       : byte_passed;
+    kinds[b] = k == class_digit       ? byte_number
+               : b == 'R' || b == 'r' ? byte_r
+               : k == class_quote     ? byte_quote
+               : k == class_remark    ? byte_remark
+               : k == class_line_end  ? byte_line_end
+               : k == class_end       ? byte_end
+                                      : byte_passed;
   }
   return kinds;
 }

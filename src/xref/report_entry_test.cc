@@ -69,7 +69,8 @@ TEST(ReportEntry, RightAlignsTheHeadInTwentyColumns) {
   // One buffer for all, as the report uses it, so that a shorter entry after
   // a longer one shows no bytes of the longer.
   std::string buffer;
-  EXPECT_EQ(name_entry(buffer, "LONG", lines_from(1, 20)).size(), 20 + 3 + 20 * 5 + 2 * kRowBreak.size() + 2);
+  EXPECT_EQ(name_entry(buffer, "LONG", lines_from(1, 20)).size(),
+            20 + 3 + 20 * 5 + 2 * kRowBreak.size() + 2);
   for (const Row& row : rows) {
     EXPECT_EQ(name_entry(buffer, row.head, one), row.expected) << row.name;
   }
