@@ -4,6 +4,7 @@
 #define TARVELIN_XREF_BUFFERED_TOKEN_H_
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -38,11 +39,45 @@ inline std::size_t find_skip_end(std::string_view text, bool literal) {
     const void* z = std::memchr(begin, 0x1A, end);
     return z != nullptr ? static_cast<std::size_t>(static_cast<const char*>(z) - begin) : end;
   }
+  // Eight bytes at a time: a byte of x equal to c leaves a zero byte in
+  // x ^ c..c, whose lowest one the borrow trick finds exactly (a borrow
+  // only reaches the bytes above it).
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  auto equal_bytes = [](std::uint64_t x, unsigned char c) {
+    std::uint64_t y = x ^ (kOnes * c);
+    return (y - kOnes) & ~y & kHighs;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, begin + i, 8);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::uint64_t found = equal_bytes(x, '"') | equal_bytes(x, '\n') | equal_bytes(x, 0x1A);
+      if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    } else {
+      break;
+    }
+  }
   const auto* p = reinterpret_cast<const unsigned char*>(begin);
-  for (std::size_t i = 0; i < n; ++i) {
+  for (; i < n; ++i) {
     if (ends_skip(p[i], true)) return i;
   }
   return n;
+}
+
+// Where the run of blanks from p on leaves off, to a multiple of eight of
+// them (the indentation after a line end, say): blanks are passed over by
+// both readers, so a reader may take them so without looking at each.
+inline const unsigned char* skip_blank_octets(const unsigned char* p, const unsigned char* end) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020u;
+  while (end - p >= 8) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    if (x != kBlanks) break;
+    p += 8;
+  }
+  return p;
 }
 
 }  // namespace buffered_token_detail
@@ -144,6 +179,21 @@ inline Scan scan_token(const unsigned char* p, std::size_t n, std::uint16_t capa
   return {Scan::token, k, 1, 1};
 }
 
+// Where the bytes from p on that are passed over leave off (end when all
+// are): four at a time while four are left, so that the end is looked at
+// once for four of them.
+inline const unsigned char* skip_passed_over(const unsigned char* p, const unsigned char* end,
+                                             const ByteTable& table) {
+  for (; end - p >= 4; p += 4) {
+    if (!table.passed_over[p[0]]) return p;
+    if (!table.passed_over[p[1]]) return p + 1;
+    if (!table.passed_over[p[2]]) return p + 2;
+    if (!table.passed_over[p[3]]) return p + 3;
+  }
+  while (p != end && table.passed_over[*p]) ++p;
+  return p;
+}
+
 }  // namespace buffered_token_detail
 
 // Reads one token as the byte-by-byte reader does from the same bytes with
@@ -194,7 +244,7 @@ bool read_kept_buffered_token(Bytes& bytes, std::string& spare, std::uint16_t ca
     const auto* end = begin + ahead.size();
     const auto* p = begin;
     for (;;) {
-      while (p != end && table->passed_over[*p]) ++p;
+      p = skip_passed_over(p, end, *table);
       if (p == end) {
         bytes.skip(static_cast<std::size_t>(p - begin));
         return false;
@@ -215,7 +265,9 @@ bool read_kept_buffered_token(Bytes& bytes, std::string& spare, std::uint16_t ca
       }
       if (scan.kind == rules.long_class || scan.kind == class_line_end ||
           scan.kind == class_end) {
-        bytes.skip(static_cast<std::size_t>(p - begin) + scan.taken);
+        const unsigned char* next = p + scan.taken;
+        if (scan.kind == class_line_end) next = skip_blank_octets(next, end);
+        bytes.skip(static_cast<std::size_t>(next - begin));
         kind = scan.kind;
         text = std::string_view(reinterpret_cast<const char*>(p), scan.size);
         return true;

@@ -12,6 +12,7 @@
 #include "driver/input_file.h"
 #include "tests/support/fake_environment.h"
 #include "tests/support/tool_runner.h"
+#include "xref/number_reader.h"
 #include "xref/test_token.h"
 #include "xref/token_reader.h"
 
@@ -118,12 +119,34 @@ void expect_same_tokens(std::string_view text, const std::vector<std::size_t>& l
       kept_errors);
   ASSERT_EQ(kept, kept_tokens) << what << " (" << reading.name << ", kept tokens)";
   EXPECT_EQ(kept_errors, "") << what;
+
+  // The reading of /l gives the values of the same numbers and the same line ends.
+  if (reading.rules != kNumberRules) return;
+  std::vector<std::int32_t> expected_values;  // a value, or -1 for a line end
+  for (const Token& token : kept) {
+    if (token.kind == class_end) break;
+    expected_values.push_back(token.kind == class_line_end ? -1 : number_value(token.text));
+  }
+  std::vector<std::int32_t> values;
+  testing::FakeEnvironment env;
+  {
+    Console console(env);
+    ChunkedBytes numbers(text, loads);
+    CharSource<ChunkedBytes> source(numbers, console);
+    std::string spare;
+    read_numbers(
+        source, spare, reading.capacity, [&](std::uint16_t value) { values.push_back(value); },
+        [&] { values.push_back(-1); });
+  }
+  ASSERT_EQ(expected_values, values) << what << " (" << reading.name << ", number values)";
+  EXPECT_EQ(env.err, "") << what;
 }
 
 const Reading kReadings[] = {
     {"names, capacity 42", kNameRules, 42},  {"numbers, capacity 42", kNumberRules, 42},
     {"names, capacity 1", kNameRules, 1},    {"numbers, capacity 2", kNumberRules, 2},
     {"names, capacity 3", kNameRules, 3},    {"names, capacity 0", kNameRules, 0},
+    {"numbers, capacity 1", kNumberRules, 1}, {"numbers, capacity 0", kNumberRules, 0},
 };
 
 const std::string k45 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrs";
@@ -147,6 +170,10 @@ TEST(BufferedTokens, AgreeAtEveryLoadBoundary) {
       std::string("\0\200A R\0E\0M", 10),
       k45 + " " + k45.substr(0, 41) + "$ " + k45.substr(0, 42) + "$ " + k45.substr(0, 40) + "R",
       std::string(45, '9') + "." + std::string(41, '1') + "# 1.5 .5 100:",
+      std::string(40, '7') + "12 " + std::string(41, '3') + "\n" + std::string(39, '1') + ".5",
+      "65535 65536 70000 123456789 1.2.3 .5.6 007 9.",
+      "A\n        B\n                 1 REM\n" + std::string(16, ' ') + "\n\n" +
+          std::string(9, ' '),
       "' no line end",
       "\"no line end",
       "RR RRE RREM rReM",
@@ -179,6 +206,8 @@ std::string random_text(std::mt19937& rng, std::size_t size) {
       if (rng() % 2 != 0) text.push_back("$%!#&"[rng() % 5]);
     } else if (pick < 80) {
       text.append("REM");
+    } else if (pick < 82) {
+      text.append(8 + rng() % 13, ' ');  // indentation
     } else {
       text.push_back(static_cast<char>(rng() % 256));
     }

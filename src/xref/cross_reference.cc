@@ -1,7 +1,9 @@
 #include "xref/cross_reference.h"
 
 #include <new>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "driver/input_file.h"
 #include "driver/line_pass.h"
@@ -10,6 +12,7 @@
 #include "xref/keyword_table.h"
 #include "xref/label_index.h"
 #include "xref/name_index.h"
+#include "xref/number_reader.h"
 #include "xref/report_entry.h"
 #include "xref/token_reader.h"
 
@@ -19,16 +22,6 @@ namespace {
 
 // A name keeps at most 41 characters and a type suffix.
 constexpr std::uint16_t kTokenCapacity = 42;
-
-// The value of the leading digits, up to a point or the end, modulo 65536.
-std::uint16_t label_value(std::string_view token) {
-  std::uint16_t value = 0;
-  for (char c : token) {
-    if (!is_digit(c)) break;
-    value = static_cast<std::uint16_t>(value * 10u + static_cast<unsigned>(c - '0'));
-  }
-  return value;
-}
 
 bool is_keyword(std::string_view name) { return keyword_lookup(name) != nullptr; }
 bool is_no_keyword(std::string_view name) { return keyword_lookup(name) == nullptr; }
@@ -62,13 +55,34 @@ void read_all(Run& run, const TokenRules& rules, Take&& take) {
   }
 }
 
+// Reads the number tokens up to the end of the input, counting physical
+// lines as read_all does, and adds each whose value is in labels to index.
+void read_labels(Run& run, const LabelSet* labels, LabelIndex& index) {
+  // The set's bits, copied once so that the test per number stays inline.
+  std::vector<std::uint8_t> wanted(labels != nullptr ? labels->bit_count() : 0);
+  for (std::uint16_t n = 0; n < wanted.size(); ++n) {
+    wanted[n] = label_set_test(n, *labels) != 0 ? 1 : 0;
+  }
+  CharSource<InputFile> source(run.input(), run.console());
+  std::string spare;
+  std::uint32_t line = 1;
+  run.console().star();
+  read_numbers(
+      source, spare, kTokenCapacity,
+      [&](std::uint16_t value) {
+        if (value < wanted.size() && wanted[value] != 0) index.add(value, line);
+      },
+      [&] {
+        ++line;
+        run.console().star();
+      });
+}
+
 // Writes each entry with a star for it.
 void write_names(Run& run, const NameIndex& names) {
   std::string text;
   for (const auto& [name, list] : names.entries()) {
-    text.clear();
-    append_name_entry(text, name, list.lines());
-    run.write_output(text);
+    run.write_output(name_entry(text, name, list.lines()));
     run.console().star();
   }
 }
@@ -76,9 +90,7 @@ void write_names(Run& run, const NameIndex& names) {
 void write_labels(Run& run, const LabelIndex& labels) {
   std::string text;
   for (const LabelIndex::Entry& entry : labels.entries()) {
-    text.clear();
-    append_label_entry(text, entry.label, entry.lines);
-    run.write_output(text);
+    run.write_output(label_entry(text, entry.label, entry.lines));
     run.console().star();
   }
 }
@@ -107,14 +119,12 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
       format("Reading %s and making %s crossref table.\n", run.input_name.c_str(), title.c_str()));
 
   NameIndex names(wanted_names(mode));
-  LabelIndex label_index;
+  std::optional<LabelIndex> label_index;  // its table is made for /l alone
   try {
     if (mode == 'L') {
-      read_all(run, kNumberRules, [&](std::string_view token, std::uint32_t line) {
-        std::uint16_t value = label_value(token);
-        if (labels != nullptr && label_set_test(value, *labels) != 0) label_index.add(value, line);
-      });
-      label_index.entries();  // sorted in now, while running out of memory leaves no output file
+      label_index.emplace();
+      read_labels(run, labels, *label_index);
+      label_index->entries();  // sorted in now, while running out of memory leaves no output file
     } else {
       char upper[kTokenCapacity + 1];
       read_all(run, kNameRules, [&](std::string_view token, std::uint32_t line) {
@@ -132,7 +142,7 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
   run.open_output(mode);
   run.write_output(format("%s cross-referenced to physical line numbers.\r\n", title.c_str()));
   if (mode == 'L') {
-    write_labels(run, label_index);
+    write_labels(run, *label_index);
   } else {
     write_names(run, names);
   }

@@ -1,6 +1,8 @@
 // The name and label indexes: order, one entry per key, lists without repeats.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,22 +84,38 @@ TEST(LabelIndex, OrdersByNumberNotByText) {
   EXPECT_EQ(lines_of(index, 20), (Lines{7, 9}));
 }
 
-// Labels past the counted range sort after it, and additions after a look at
-// the entries are sorted in as well.
-TEST(LabelIndex, TakesLargeLabelsAndLaterAdditions) {
+// Repeats on one line with other labels between them, and a line 0.
+TEST(LabelIndex, DropsRepeatsOfALineAcrossOtherLabels) {
+  LabelIndex index;
+  index.add(3, 0);
+  index.add(3, 0);
+  for (std::uint32_t label : {10u, 20u, 10u, 65529u, 20u, 65529u, 10u}) index.add(label, 5);
+  index.add(20, 6);
+  index.add(10, 6);
+  EXPECT_EQ(lines_of(index, 3), (Lines{0}));
+  EXPECT_EQ(lines_of(index, 10), (Lines{5, 6}));
+  EXPECT_EQ(lines_of(index, 20), (Lines{5, 6}));
+  EXPECT_EQ(lines_of(index, 65529), (Lines{5}));
+  EXPECT_EQ(index.entries().size(), 4u);
+}
+
+// Numbers past the line numbers are passed over, and additions after a look
+// at the entries are sorted in as well.
+TEST(LabelIndex, PassesOverLargeNumbersAndTakesLaterAdditions) {
   LabelIndex index;
   index.add(70000, 1);
   index.add(10, 1);
-  index.add(70000, 1);
-  EXPECT_EQ(index.entries().size(), 2u);
-  index.add(65536, 2);
+  index.add(LabelIndex::kLabels, 1);
+  EXPECT_EQ(index.entries().size(), 1u);
+  index.add(10, 1);
+  index.add(65529, 2);
   index.add(10, 3);
-  index.add(70000, 4);
+  index.add(65536, 4);
   std::vector<std::uint32_t> labels;
   for (const LabelIndex::Entry& entry : index.entries()) labels.push_back(entry.label);
-  EXPECT_EQ(labels, (std::vector<std::uint32_t>{10, 65536, 70000}));
+  EXPECT_EQ(labels, (std::vector<std::uint32_t>{10, 65529}));
   EXPECT_EQ(lines_of(index, 10), (Lines{1, 3}));
-  EXPECT_EQ(lines_of(index, 70000), (Lines{1, 4}));
+  EXPECT_EQ(lines_of(index, 65529), (Lines{2}));
 }
 
 // Keys that arrive in ascending order (the line numbers of a program) must
@@ -112,9 +130,40 @@ TEST(LabelIndex, TakesManyAscendingLabelsQuickly) {
     name = "A" + std::to_string(1000000 + n);
     names.add(name, n + 1);
   }
-  EXPECT_EQ(labels.entries().size(), 70000u);
+  EXPECT_EQ(labels.entries().size(), LabelIndex::kLabels);
   EXPECT_EQ(names.entries().size(), 70000u);
-  EXPECT_EQ(lines_of(labels.entries().back().lines), (Lines{70000, 70001}));
+  EXPECT_EQ(lines_of(labels, 65529), (Lines{65530, 65531}));
+}
+
+// Many notes over many lines, near and far apart and past 16 bits, against a plain map.
+TEST(LabelIndex, AgreesWithAMapOverManyNotes) {
+  std::mt19937 rng(65535);
+  auto below = [&](std::uint32_t n) { return static_cast<std::uint32_t>(rng() % n); };
+  LabelIndex index;
+  std::map<std::uint32_t, Lines> model;
+  const std::uint32_t picks[] = {0, 1, 65529, 65530, 65535, 70000};
+  std::uint32_t line = 60000;
+  for (int n = 0; n < 200000; ++n) {
+    if (below(3) == 0) line += below(50) == 0 ? 6 + below(100000) : 1 + below(5);  // near and far
+    std::uint32_t label = below(4) == 0 ? picks[below(6)] : below(66000);
+    index.add(label, line);
+    if (label < LabelIndex::kLabels) {
+      Lines& lines = model[label];
+      if (lines.empty() || lines.back() != line) lines.push_back(line);
+    }
+    if (n % 50000 == 49999) {
+      // A look between the additions, then a repeat that must still be dropped.
+      EXPECT_EQ(index.entries().size(), model.size());
+      index.add(label, line);
+    }
+  }
+  ASSERT_EQ(index.entries().size(), model.size());
+  auto expected = model.begin();
+  for (const LabelIndex::Entry& entry : index.entries()) {
+    ASSERT_EQ(entry.label, expected->first);
+    ASSERT_EQ(lines_of(entry.lines), expected->second) << "label " << entry.label;
+    ++expected;
+  }
 }
 
 }  // namespace

@@ -1,71 +1,72 @@
 #include "xref/label_index.h"
 
-#include <algorithm>
-
 namespace tarvelin {
 
-namespace {
-
-constexpr std::uint32_t kCountedLabels = 65536;  // sorted by counting; larger ones by comparison
-
-std::uint32_t label_of(std::uint64_t note) { return static_cast<std::uint32_t>(note >> 32); }
-std::uint32_t line_of(std::uint64_t note) { return static_cast<std::uint32_t>(note); }
-
-}  // namespace
-
-const std::vector<LabelIndex::Entry>& LabelIndex::entries() const {
-  if (!sorted_) sort_in();
-  return entries_;
+void LabelIndex::new_block() {
+  if (!blocks_.empty()) blocks_.back().size = kBlockWords - notes_room_;
+  blocks_.emplace_back();
+  notes_ = blocks_.back().words.get();
+  notes_room_ = kBlockWords;
 }
 
-// The lines of the notes go to lines_ grouped by label, each group in the
-// order the notes came (so ascending), repeats dropped; then one entry per group.
+void LabelIndex::note_far_line(std::uint32_t line) {
+  if (notes_room_ < 3) new_block();
+  notes_room_ -= 3;
+  notes_[0] = kFarLine;
+  notes_[1] = static_cast<std::uint16_t>(line);
+  notes_[2] = static_cast<std::uint16_t>(line >> 16);
+  notes_ += 3;
+}
+
+void LabelIndex::hold_counts() {
+  std::uint32_t begin = 0;
+  for (Slot& slot : slots_) {
+    std::uint32_t end = slot.count;
+    slot.count = end - begin;
+    begin = end;
+  }
+  slots_hold_ends_ = false;
+}
+
+LabelIndex::Entries LabelIndex::entries() const {
+  if (!sorted_) sort_in();
+  return Entries(slots_, lines_.data(), entry_count_);
+}
+
+// Each label's lines go to lines_ where the counts before it place them, in
+// the order their notes came (so ascending); the slot's count becomes where
+// they start, and as they are put in place, where they end.
 void LabelIndex::sort_in() const {
-  std::vector<std::uint32_t> start(kCountedLabels + 1, 0);
-  std::vector<std::uint64_t> large;
-  for (std::uint64_t note : notes_) {
-    if (label_of(note) < kCountedLabels) {
-      ++start[label_of(note) + 1];
-    } else {
-      large.push_back(note);
+  std::uint32_t at = 0;
+  entry_count_ = 0;
+  for (Slot& slot : slots_) {
+    if (slot.count != 0) ++entry_count_;
+    std::uint32_t count = slot.count;
+    slot.count = at;
+    at += count;
+  }
+  lines_.assign(at, 0);
+  std::uint32_t* lines = lines_.data();
+  Slot* slots = slots_.data();
+  std::uint32_t line = 0;
+  for (std::size_t b = 0; b < blocks_.size(); ++b) {
+    const std::uint16_t* word = blocks_[b].words.get();
+    const std::uint16_t* end =
+        word + (b + 1 < blocks_.size() ? blocks_[b].size : kBlockWords - notes_room_);
+    while (word != end) {
+      if (*word < kLabels) {
+        lines[slots[*word].count++] = line;
+        ++word;
+      } else if (*word != kFarLine) {
+        line += *word - kNextLine + 1u;
+        ++word;
+      } else {
+        line = static_cast<std::uint32_t>(word[1]) | static_cast<std::uint32_t>(word[2]) << 16;
+        word += 3;
+      }
     }
   }
-  for (std::uint32_t i = 0; i < kCountedLabels; ++i) start[i + 1] += start[i];
-  std::vector<std::uint32_t> grouped(start[kCountedLabels]);
-  std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-  for (std::uint64_t note : notes_) {
-    if (label_of(note) < kCountedLabels) grouped[next[label_of(note)]++] = line_of(note);
-  }
-  std::stable_sort(large.begin(), large.end(),
-                   [](std::uint64_t a, std::uint64_t b) { return label_of(a) < label_of(b); });
-
-  // Spans into lines_ are made once it is complete, so that it no longer moves.
-  struct Group {
-    std::uint32_t label;
-    std::size_t begin, end;
-  };
-  std::vector<Group> groups;
-  lines_.clear();
-  lines_.reserve(notes_.size());
-  auto add_line = [&](std::uint32_t label, std::uint32_t line) {
-    if (!groups.empty() && groups.back().label == label) {
-      if (lines_.back() != line) lines_.push_back(line);
-    } else {
-      groups.push_back({label, lines_.size(), 0});
-      lines_.push_back(line);
-    }
-    groups.back().end = lines_.size();
-  };
-  for (std::uint32_t label = 0; label < kCountedLabels; ++label) {
-    for (std::uint32_t i = start[label]; i < start[label + 1]; ++i) add_line(label, grouped[i]);
-  }
-  for (std::uint64_t note : large) add_line(label_of(note), line_of(note));
-
-  entries_.clear();
-  entries_.reserve(groups.size());
-  for (const Group& g : groups) {
-    entries_.push_back({g.label, std::span<const std::uint32_t>(lines_).subspan(g.begin, g.end - g.begin)});
-  }
+  slots_hold_ends_ = true;
   sorted_ = true;
 }
 

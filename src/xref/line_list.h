@@ -13,7 +13,11 @@ namespace tarvelin {
 // added again, so each addition costs constant time.
 class LineList {
  public:
-  explicit LineList(std::uint32_t first) : lines_{first} {}
+  // Room for a few lines from the start spares a short list its first copies.
+  explicit LineList(std::uint32_t first) {
+    lines_.reserve(8);
+    lines_.push_back(first);
+  }
 
   void add(std::uint32_t line) {
     if (lines_.back() != line) lines_.push_back(line);

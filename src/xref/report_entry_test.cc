@@ -40,6 +40,13 @@ TEST(ReportEntry, WritesSevenNumbersToARow) {
        {0, 9, 10, 99, 100, 909, 1000, 123456, 1000001},
        "\t   0\t   9\t  10\t  99\t 100\t 909\t1000" + kRowBreak + "\t123456\t1000001\r\n"},
       {"more digits", {10203040, 999999999, 1000000000}, "\t10203040\t999999999\t1000000000\r\n"},
+      {"six to eight digits, each next to a shorter one",
+       {100000, 7, 1000000, 12, 9999999, 10000000, 99999999, 100000000, 12345678},
+       "\t100000\t   7\t1000000\t  12\t9999999\t10000000\t99999999" + kRowBreak +
+           "\t100000000\t12345678\r\n"},
+      {"four and five digits",
+       {1234, 5050, 9990, 10000, 12345, 60007, 99999},
+       "\t1234\t5050\t9990\t10000\t12345\t60007\t99999\r\n"},
   };
   for (const Row& row : rows) {
     std::string out = "head";
@@ -59,17 +66,16 @@ TEST(ReportEntry, RightAlignsTheHeadInTwentyColumns) {
       {"20 characters", "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST:  \t   5\r\n"},
       {"21 characters whole", "ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRSTU:  \t   5\r\n"},
   };
+  // One buffer for all, as the report uses it, so that a shorter entry after
+  // a longer one shows no bytes of the longer.
+  std::string buffer;
+  EXPECT_EQ(name_entry(buffer, "LONG", lines_from(1, 20)).size(),
+            20 + 3 + 20 * 5 + 2 * kRowBreak.size() + 2);
   for (const Row& row : rows) {
-    std::string out;
-    append_name_entry(out, row.head, one);
-    EXPECT_EQ(out, row.expected) << row.name;
+    EXPECT_EQ(name_entry(buffer, row.head, one), row.expected) << row.name;
   }
-  std::string out;
-  append_label_entry(out, 65529, one);
-  EXPECT_EQ(out, std::string(15, ' ') + "65529:  \t   5\r\n");
-  out.clear();
-  append_label_entry(out, 0, one);
-  EXPECT_EQ(out, std::string(19, ' ') + "0:  \t   5\r\n");
+  EXPECT_EQ(label_entry(buffer, 65529, one), std::string(15, ' ') + "65529:  \t   5\r\n");
+  EXPECT_EQ(label_entry(buffer, 0, one), std::string(19, ' ') + "0:  \t   5\r\n");
 }
 
 }  // namespace
