@@ -8,7 +8,7 @@
 
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #include <emmintrin.h>
-#define TARVELIN_BYTE_SEARCH_SSE2 1
+#define TARVELIN_SSE2 1
 #endif
 
 namespace tarvelin {
@@ -19,7 +19,7 @@ namespace tarvelin {
 inline std::size_t find_byte(std::string_view text, std::size_t pos, char c) {
   const char* const p = text.data();
   const std::size_t n = text.size();
-#ifdef TARVELIN_BYTE_SEARCH_SSE2
+#ifdef TARVELIN_SSE2
   const __m128i wanted = _mm_set1_epi8(c);
   for (; pos + 16 <= n; pos += 16) {
     __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + pos));

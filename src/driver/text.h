@@ -70,10 +70,16 @@ inline std::size_t skip_blanks(std::string_view text, std::size_t pos) {
 }
 
 // Position of the first character at or after pos that is not whitespace.
+// One character at a time: between words there is seldom more than a blank.
 inline std::size_t skip_spaces(std::string_view text, std::size_t pos) {
-  pos = skip_blanks(text, pos);
   while (pos < text.size() && is_space(text[pos])) ++pos;
   return pos;
+}
+
+// The same, for whitespace that is mostly blanks and may be long: the
+// indentation of a line.
+inline std::size_t skip_indentation(std::string_view text, std::size_t pos) {
+  return skip_spaces(text, skip_blanks(text, pos));
 }
 
 // The leading-number parse: whitespace, one optional sign, decimal digits into a

@@ -67,6 +67,7 @@ TEST(Skips, StopAtTheFirstOtherByte) {
   for (const Row& row : rows) {
     EXPECT_EQ(skip_blanks(row.text, row.pos), row.blanks_end) << row.name;
     EXPECT_EQ(skip_spaces(row.text, row.pos), row.spaces_end) << row.name;
+    EXPECT_EQ(skip_indentation(row.text, row.pos), row.spaces_end) << row.name;
   }
 }
 

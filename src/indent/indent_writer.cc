@@ -41,7 +41,7 @@ std::size_t find_double_blank(std::string_view text, std::size_t pos) {
   const char* const p = text.data();
   const std::size_t n = text.size();
   std::size_t i = pos;
-#ifdef TARVELIN_INDENT_SSE2
+#ifdef TARVELIN_SSE2
   const __m128i blank = _mm_set1_epi8(' ');
   for (; i + 17 <= n; i += 16) {
     __m128i here = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), blank);
@@ -113,7 +113,7 @@ std::string_view IndentWriter::indent(std::string_view line) {
 
   // The number is written from its own digits, so a number that does not fit
   // 16 bits is kept as it stands rather than wrapped.
-  const std::size_t text_start = skip_spaces(work, 0);
+  const std::size_t text_start = skip_indentation(work, 0);
   NumberText number = find_number(work, text_start);
   std::size_t cursor = 0;
   std::string_view digits;
@@ -133,7 +133,7 @@ std::string_view IndentWriter::indent(std::string_view line) {
       before + classify_statement(work.substr(cursor), indent_level_, x_option_, cursor > 0);
   if (depth > 0) blanks += static_cast<std::size_t>(depth) * indent_spaces_;
 
-  std::size_t statement_start = cursor == 0 ? text_start : skip_spaces(work, cursor);
+  std::size_t statement_start = cursor == 0 ? text_start : skip_indentation(work, cursor);
   std::size_t statement_end = work.size();  // trailing whitespace and the line end go
   while (statement_end > statement_start && is_space(work[statement_end - 1])) --statement_end;
   std::string_view statement = work.substr(statement_start, statement_end - statement_start);

@@ -25,7 +25,7 @@ constexpr std::array<bool, 256> kFilter = [] {
   return table;
 }();
 
-#ifdef TARVELIN_INDENT_SSE2
+#ifdef TARVELIN_SSE2
 // One bit for each of the 16 characters at p[0..15] that is an apostrophe, or
 // a character of the filter set after whitespace (p[-1] is read).
 inline unsigned block_starts(const char* p) {
@@ -73,7 +73,7 @@ inline std::size_t find_keyword_start(std::string_view text, std::size_t pos) {
     return pos;
   }
   std::size_t i = pos + 1;  // from here on every position has one before it
-#ifdef TARVELIN_INDENT_SSE2
+#ifdef TARVELIN_SSE2
   for (; i + 16 <= n; i += 16) {
     unsigned found = keyword_start_detail::block_starts(p + i);
     if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found));

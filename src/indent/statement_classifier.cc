@@ -35,7 +35,7 @@ class Scan {
 
   void run() {
     // No keyword can start in the indentation.
-    std::size_t pos = skip_spaces(text_, skip_digits(text_, 0));
+    std::size_t pos = skip_indentation(text_, skip_digits(text_, 0));
     while (pos < text_.size()) {
       std::size_t k = find_keyword_start(text_, pos);
       if (k == text_.size()) return;
