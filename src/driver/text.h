@@ -55,6 +55,7 @@ inline std::size_t skip_digits(std::string_view text, std::size_t pos) {
 inline std::size_t skip_blanks(std::string_view text, std::size_t pos) {
   const char* const p = text.data();
   const std::size_t n = text.size();
+  if (pos >= n || p[pos] != ' ') return pos;  // most often, no blank at all
   if constexpr (std::endian::native == std::endian::little) {
     for (; pos < n && n - pos >= 8; pos += 8) {
       std::uint64_t word;
@@ -85,7 +86,7 @@ inline std::size_t skip_indentation(std::string_view text, std::size_t pos) {
 // The leading-number parse: whitespace, one optional sign, decimal digits into a
 // signed 32-bit value that wraps silently; no digits give 0.
 inline LeadingNumber parse_leading_number(std::string_view text, std::size_t pos = 0) {
-  std::size_t i = skip_spaces(text, pos);
+  std::size_t i = skip_indentation(text, pos);
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
