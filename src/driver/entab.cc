@@ -134,47 +134,6 @@ std::size_t after_last_run(std::string_view text) {
   return last;
 }
 
-// True when text holds no tab and no blank followed by a blank. Each byte is
-// tested together with its neighbour, sixteen (or eight) at a time; the last
-// block ends with the text and may look again at bytes already seen, which
-// cannot change the answer, so no byte is taken alone but the last.
-bool holds_no_run(std::string_view text) {
-  const char* p = text.data();
-  const std::size_t n = text.size();
-#if defined(__SSE2__)
-  if (n >= 17) {
-    const __m128i blank = _mm_set1_epi8(' ');
-    const __m128i tab = _mm_set1_epi8('\t');
-    auto clean = [&](const char* q) {
-      __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-      __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 1));
-      __m128i found = _mm_or_si128(_mm_cmpeq_epi8(here, tab),
-                                   _mm_and_si128(_mm_cmpeq_epi8(here, blank), _mm_cmpeq_epi8(next, blank)));
-      return _mm_movemask_epi8(found) == 0;
-    };
-    for (std::size_t i = 0; i + 17 <= n; i += 16) {
-      if (!clean(p + i)) return false;
-    }
-    return clean(p + n - 17) && p[n - 1] != '\t';
-  }
-#endif
-  auto clean8 = [p](std::size_t i) {
-    std::uint64_t here, next;
-    std::memcpy(&here, p + i, 8);
-    std::memcpy(&next, p + i + 1, 8);
-    return (bytes_equal(here, '\t') | (bytes_equal(here, ' ') & bytes_equal(next, ' '))) == 0;
-  };
-  if (n >= 9) {
-    for (std::size_t i = 0; i + 9 <= n; i += 8) {
-      if (!clean8(i)) return false;
-    }
-    return clean8(n - 9) && p[n - 1] != '\t';
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    if (p[i] == '\t' || (p[i] == ' ' && i + 1 < n && p[i + 1] == ' ')) return false;
-  }
-  return true;
-}
 
 // True when every blank of text that a blank or a tab follows stands between
 // double quotes, where the conversion changes nothing: such a line is copied
@@ -214,6 +173,47 @@ bool runs_only_quoted(std::string_view text) {
 bool copied_unchanged(std::string_view text) { return holds_no_run(text) || runs_only_quoted(text); }
 
 }  // namespace
+
+// Each byte is tested together with its neighbour, sixteen (or eight) at a
+// time; the last block ends with the text and may look again at bytes already
+// seen, which cannot change the answer, so no byte is taken alone but the last.
+bool holds_no_run(std::string_view text) {
+  const char* p = text.data();
+  const std::size_t n = text.size();
+#if defined(__SSE2__)
+  if (n >= 17) {
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i tab = _mm_set1_epi8('\t');
+    auto clean = [&](const char* q) {
+      __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+      __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 1));
+      __m128i found = _mm_or_si128(_mm_cmpeq_epi8(here, tab),
+                                   _mm_and_si128(_mm_cmpeq_epi8(here, blank), _mm_cmpeq_epi8(next, blank)));
+      return _mm_movemask_epi8(found) == 0;
+    };
+    for (std::size_t i = 0; i + 17 <= n; i += 16) {
+      if (!clean(p + i)) return false;
+    }
+    return clean(p + n - 17) && p[n - 1] != '\t';
+  }
+#endif
+  auto clean8 = [p](std::size_t i) {
+    std::uint64_t here, next;
+    std::memcpy(&here, p + i, 8);
+    std::memcpy(&next, p + i + 1, 8);
+    return (bytes_equal(here, '\t') | (bytes_equal(here, ' ') & bytes_equal(next, ' '))) == 0;
+  };
+  if (n >= 9) {
+    for (std::size_t i = 0; i + 9 <= n; i += 8) {
+      if (!clean8(i)) return false;
+    }
+    return clean8(n - 9) && p[n - 1] != '\t';
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (p[i] == '\t' || (p[i] == ' ' && i + 1 < n && p[i + 1] == ' ')) return false;
+  }
+  return true;
+}
 
 std::size_t only_indentation_changes(std::string_view source) {
   std::size_t head = source.find_first_not_of(' ');

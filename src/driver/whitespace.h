@@ -15,6 +15,11 @@ namespace tarvelin {
 // the quoted state for the rest of the text. Target is never longer than source.
 void entab_line(std::string_view source, std::string& target, int width = kTabWidth);
 
+// True when text holds no tab and no blank followed by a blank: entab_line
+// changes nothing in it, and nothing built from its pieces and other text
+// without blanks holds a run either.
+bool holds_no_run(std::string_view text);
+
 // The number of blanks source begins with when entab_line would change
 // nothing after them (the text that follows starts with no tab, and every
 // blank in it that a blank or a tab follows stands between double quotes), or

@@ -36,7 +36,11 @@ LineRenumberer::LineRenumberer(std::span<const TranslateEntry> table)
 
 std::string_view LineRenumberer::rewrite(std::string_view line, std::string& notes) {
   notes.clear();
-  if (find_byte(line, 0, '\t') == line.size()) {
+  // The usual line holds no tab and no two blanks side by side, which one
+  // look tells; its rebuilt form then holds none either, as references are
+  // digits put in place of digits.
+  const bool plain = holds_no_run(line);
+  if (plain || find_byte(line, 0, '\t') == line.size()) {
     text_ = line;  // nothing to expand
   } else {
     detab_line(line, work_);
@@ -93,9 +97,9 @@ std::string_view LineRenumberer::rewrite(std::string_view line, std::string& not
   *put_++ = '\r';
   *put_++ = '\n';
   std::string_view rebuilt(first, static_cast<std::size_t>(put_ - first));
-  // The usual line starts with its number and holds no tab and no two blanks
-  // side by side: converting blank runs would change nothing.
-  if (only_indentation_changes(rebuilt) == 0) return rebuilt;
+  // A line that starts with its number and holds no run is written as it is
+  // built; so is any line in which converting blank runs would change nothing.
+  if ((plain && own_number != 0) || only_indentation_changes(rebuilt) == 0) return rebuilt;
   entab_line(rebuilt, entabbed_);
   return entabbed_;
 }
