@@ -19,10 +19,15 @@ std::size_t LineReferenceFinder::next(std::size_t start) {
     std::size_t digit = skip_spaces(line_, site.number_at);
     if (digit < size && (p[digit] == '+' || p[digit] == '-')) ++digit;
     std::uint32_t low = 0;
-    for (std::size_t i = digit; i < size && is_digit(p[i]); ++i) {
+    std::size_t i = digit;
+    for (; i < size && is_digit(p[i]); ++i) {
       low = (low * 10u + static_cast<std::uint32_t>(p[i] - '0')) & 0xFFFFu;
     }
-    if (low != 0) return digit;
+    if (low != 0) {
+      number_ = static_cast<std::uint16_t>(low);
+      digits_end_ = i;
+      return digit;
+    }
     pos = site.resume_at;
   }
   return std::string_view::npos;

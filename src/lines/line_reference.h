@@ -3,6 +3,7 @@
 #define TARVELIN_LINES_LINE_REFERENCE_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "lines/reference_grammar.h"
@@ -23,10 +24,16 @@ class LineReferenceFinder {
   explicit LineReferenceFinder(std::string_view line) : line_(line), scanner_(line) {}
   // find_line_reference(line, start), for starts that never go back.
   std::size_t next(std::size_t start);
+  // Of the reference next() found last: its number (the low 16 bits of its
+  // digits) and the position just past its digits.
+  std::uint16_t number() const { return number_; }
+  std::size_t digits_end() const { return digits_end_; }
 
  private:
   std::string_view line_;
   ReferenceScanner scanner_;
+  std::uint16_t number_ = 0;
+  std::size_t digits_end_ = 0;
 };
 
 }  // namespace tarvelin

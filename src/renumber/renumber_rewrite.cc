@@ -29,7 +29,7 @@ std::size_t read_number(std::string_view text, std::size_t pos, std::uint16_t& n
 }  // namespace
 
 LineRenumberer::LineRenumberer(std::span<const TranslateEntry> table)
-    : table_(table), new_number_of_(kTranslateCapacity, -1) {
+    : table_(table), new_number_of_(kTranslateCapacity, 0) {
   // Old numbers ascend strictly, so each has at most one entry.
   for (const TranslateEntry& entry : table) new_number_of_[entry.old_line] = entry.new_line;
 }
@@ -87,7 +87,7 @@ std::string_view LineRenumberer::rewrite(std::string_view line, std::string& not
     std::memcpy(put_, text_.data() + cursor_, at - cursor_);
     put_ += at - cursor_;
     cursor_ = at;
-    translate_list(own_number, notes);
+    translate_list(references.number(), references.digits_end(), own_number, notes);
     if (cursor_ == at) *put_++ = text_[cursor_++];  // no number there after all
   }
 
@@ -104,14 +104,12 @@ std::string_view LineRenumberer::rewrite(std::string_view line, std::string& not
   return entabbed_;
 }
 
-void LineRenumberer::translate_list(std::uint16_t own_number, std::string& notes) {
-  // The cursor is at the reference's first digit.
-  std::uint16_t number = 0;
-  std::size_t digits_end = read_number(text_, cursor_, number);
+void LineRenumberer::translate_list(std::uint16_t number, std::size_t digits_end,
+                                    std::uint16_t own_number, std::string& notes) {
   while (number != 0) {
-    std::int32_t translated = new_number_of_[number];
-    if (translated >= 0) {
-      put_ = put_decimal(put_, static_cast<std::uint32_t>(translated));
+    const std::uint16_t translated = new_number_of_[number];
+    if (translated != 0) {
+      put_ = put_decimal(put_, translated);
     } else {
       put_ = put_decimal(put_, number);
       notes.append(format("\nUndefined line %u in old %u (new %u)\n", unsigned{number},

@@ -40,15 +40,17 @@ class LineRenumberer {
 
  private:
   // Writes the numbers of a reference list at the cursor at put_, from the
-  // reference's first digit to the first character after the list.
-  void translate_list(std::uint16_t own_number, std::string& notes);
+  // reference's first digit to the first character after the list; number
+  // and digits_end are those of the first.
+  void translate_list(std::uint16_t number, std::size_t digits_end, std::uint16_t own_number,
+                      std::string& notes);
   // Copies the whitespace at the cursor to put_, up to a line end.
   void copy_blank_run();
 
   std::span<const TranslateEntry> table_;
-  // For every old number, the new number of the line that carries it, or -1:
-  // a reference is translated without a search.
-  std::vector<std::int32_t> new_number_of_;
+  // For every old number, the new number of the line that carries it, or 0
+  // (which no line is given): a reference is translated without a search.
+  std::vector<std::uint16_t> new_number_of_;
   std::size_t next_entry_ = 0;  // the entry of the next numbered line
   bool numbered_seen_ = false;
   TranslateEntry current_;  // that of the last numbered line, once there is one
