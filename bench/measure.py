@@ -54,6 +54,12 @@ RUNNER = None  # the rusage_run helper: set from the command line
 
 def run_once(argv, console_path):
     report = console_path + ".rusage"
+    # The console file is made anew for every run, as the outputs are: emptying
+    # the last run's file instead leaves the file system writing back and
+    # freeing its pages while the next run writes, which slowed the job (two
+    # passes of progress stars) by up to a fifth and the baseline hardly at all.
+    if os.path.exists(console_path):
+        os.remove(console_path)
     with open(console_path, "wb") as console:
         subprocess.run([RUNNER, report] + argv, stdin=subprocess.DEVNULL, stdout=console,
                        stderr=console, check=True)
