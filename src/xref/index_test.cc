@@ -50,6 +50,34 @@ TEST(NameIndex, ListsEachLineOnce) {
   EXPECT_EQ(lines_of(index.entries().begin()->second), (Lines{1, 5, 6, 100000}));
 }
 
+// Names of every length, names that differ only in their last byte, and
+// repeats on a line and across lines: each name keeps its own entry and
+// lines, as an ordinary map keeps them.
+TEST(NameIndex, AgreesWithAMapOnNamesShortAndLong) {
+  std::mt19937 random(65);
+  std::vector<std::string> names;
+  for (std::size_t length = 1; length <= 70; ++length) {
+    std::string name(length, 'A');
+    names.push_back(name);
+    name.back() = 'B';
+    names.push_back(name);
+  }
+  NameIndex index;
+  std::map<std::string, Lines> expected;
+  std::uint32_t line = 1;
+  for (int i = 0; i < 20000; ++i) {
+    if (random() % 4 == 0) ++line;
+    const std::string& name = names[random() % names.size()];
+    index.add(name, line);
+    Lines& lines = expected[name];
+    if (lines.empty() || lines.back() != line) lines.push_back(line);
+  }
+  ASSERT_EQ(index.entries().size(), expected.size());
+  for (const auto& [name, lines] : expected) {
+    EXPECT_EQ(lines_of(index.entries().at(name)), lines) << name.size() << " " << name.back();
+  }
+}
+
 // The filter is asked once per distinct name; the names it turns down get no
 // entry however often they come, and do not disturb the others.
 int g_asked = 0;
