@@ -31,16 +31,6 @@ std::size_t cut_before(std::string_view line, std::size_t k) {
 
 constexpr bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 
-std::size_t digit_count(std::uint16_t n) {
-  std::size_t count = 1;
-  while (n >= 10) {
-    n = static_cast<std::uint16_t>(n / 10);
-    ++count;
-  }
-  return count;
-}
-
-
 }  // namespace
 
 void RemarkStripper::strip(std::string_view line, std::string& written) {
@@ -73,7 +63,7 @@ RemarkStripper::Pieces RemarkStripper::strip_parts(std::string_view line, std::s
       return {written, {}};
     }
   } else if (last_number_ != 0) {
-    set_in = digit_count(static_cast<std::uint16_t>(last_number_));
+    set_in = decimal_width(static_cast<std::uint16_t>(last_number_));
     while (start < set_in && start < text.size() && (is_digit(text[start]) || text[start] == ' ')) {
       ++start;
     }
@@ -111,7 +101,7 @@ void RemarkStripper::rebuild(std::string_view text, const LeadingNumber& n, std:
     append_decimal(rebuilt_, n.low16());
     pos = std::min(n.end, text.size());
   } else if (last_number_ != 0) {
-    std::size_t width = digit_count(static_cast<std::uint16_t>(last_number_));
+    std::size_t width = decimal_width(static_cast<std::uint16_t>(last_number_));
     rebuilt_.append(width, ' ');
     while (pos < width && pos < text.size() && (is_digit(text[pos]) || text[pos] == ' ')) ++pos;
   }

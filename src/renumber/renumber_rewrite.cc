@@ -87,8 +87,8 @@ std::string_view LineRenumberer::rewrite(std::string_view line, std::string& not
     std::memcpy(put_, text_.data() + cursor_, at - cursor_);
     put_ += at - cursor_;
     cursor_ = at;
+    // The finder gives only numbers that are not 0, so the list moves on.
     translate_list(references.number(), references.digits_end(), own_number, notes);
-    if (cursor_ == at) *put_++ = text_[cursor_++];  // no number there after all
   }
 
   std::string_view tail = trim_right(text_.substr(cursor_));

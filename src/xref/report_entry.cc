@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "driver/text.h"
+
 namespace tarvelin {
 
 namespace {
@@ -16,19 +18,6 @@ constexpr std::string_view kHeadEnd = ":  ";
 constexpr std::string_view kRowBreak = "\r\n                    :  ";
 static_assert(kRowBreak.size() == 2 + kHeadWidth + kHeadEnd.size());
 constexpr std::size_t kWidestNumber = 10;  // the digits of the largest line
-
-constexpr std::size_t decimal_digits(std::uint32_t n) {
-  return n < 10           ? 1
-         : n < 100        ? 2
-         : n < 1000       ? 3
-         : n < 10000      ? 4
-         : n < 100000     ? 5
-         : n < 1000000    ? 6
-         : n < 10000000   ? 7
-         : n < 100000000  ? 8
-         : n < 1000000000 ? 9
-                          : 10;
-}
 
 // Every number below 10000 right-aligned in 4 columns, so that the usual
 // line number is one copy: "   0" to "9999".
@@ -60,11 +49,6 @@ void put_four_digits(char* p, std::uint32_t n) {
   std::memcpy(p, &quad, 4);
 }
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // Writes n in decimal right-aligned in Width columns (wider whole) at p and
 // returns the end. A number below 100000, as nearly every line number and
 // every label is, comes from the table; a larger one is filled from the right
@@ -82,18 +66,9 @@ char* put_decimal(char* p, std::uint32_t n) {
     put_four_digits(p + Width - 4, n % kQuads);
     return p + Width;
   }
-  std::size_t count = decimal_digits(n);
-  char* end = p + (count > Width ? count : Width);
-  char* at = end;
-  for (; n >= 100; n /= 100) {
-    at -= 2;
-    std::memcpy(at, &kDigitPairs[2 * (n % 100)], 2);
-  }
-  if (n >= 10) {
-    std::memcpy(at - 2, &kDigitPairs[2 * n], 2);
-  } else {
-    at[-1] = static_cast<char>('0' + n);
-  }
+  const std::size_t count = decimal_width(n);
+  char* const end = p + std::max(count, Width);
+  tarvelin::put_decimal(end - count, n);
   return end;
 }
 
