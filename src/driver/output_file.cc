@@ -15,7 +15,8 @@ std::unique_ptr<OutputFile> OutputFile::create(const std::string& path) {
   return std::unique_ptr<OutputFile>(new OutputFile(file));
 }
 
-OutputFile::OutputFile(std::FILE* file) : file_(file) { buffer_.reserve(kBufferSize); }
+OutputFile::OutputFile(std::FILE* file)
+    : file_(file), buffer_(new char[kBufferSize]), capacity_(kBufferSize) {}
 
 OutputFile::~OutputFile() { abandon(); }
 
@@ -31,25 +32,34 @@ bool OutputFile::put(const char* data, std::size_t size) {
 }
 
 bool OutputFile::flush_buffer() {
-  bool ok = put(buffer_.data(), buffer_.size());
-  buffer_.clear();  // bytes that could not be written are not tried again
+  bool ok = put(buffer_.get(), used_);
+  used_ = 0;  // bytes that could not be written are not tried again
   return ok;
+}
+
+char* OutputFile::make_room(std::size_t size) {
+  if (!flush_buffer()) return nullptr;
+  if (size > capacity_) {
+    buffer_.reset(new char[size]);
+    capacity_ = size;
+  }
+  return buffer_.get();
 }
 
 bool OutputFile::write_through(std::string_view bytes) {
   if (!flush_buffer()) return false;
-  if (bytes.size() >= buffer_.capacity()) return put(bytes.data(), bytes.size());
-  buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+  if (bytes.size() >= capacity_) return put(bytes.data(), bytes.size());
+  append(bytes);
   return true;
 }
 
 bool OutputFile::write_through(std::string_view first, std::string_view rest) {
   if (!flush_buffer()) return false;
-  if (first.size() + rest.size() >= buffer_.capacity()) {
+  if (first.size() + rest.size() >= capacity_) {
     return put(first.data(), first.size()) && put(rest.data(), rest.size());
   }
-  buffer_.insert(buffer_.end(), first.begin(), first.end());
-  buffer_.insert(buffer_.end(), rest.begin(), rest.end());
+  append(first);
+  append(rest);
   return true;
 }
 

@@ -62,6 +62,15 @@ class Run {
   void write_output(std::string_view bytes);
   // Writes first and then rest as one piece of bytes.
   void write_output(std::string_view first, std::string_view rest);
+  // Room for at most size bytes of output, to be built in place and handed on
+  // with commit_output; what is not committed is not written. Aborts as
+  // write_output does when making the room fails.
+  char* output_room(std::size_t size) {
+    char* room = output_->room(size);
+    if (room == nullptr) output_failed(output_->error_text());
+    return room;
+  }
+  void commit_output(std::size_t size) { output_->commit(size); }
 
   // Writes the abort lines to standard output and ends the run with status 1.
   [[noreturn]] void abort(std::string_view message);

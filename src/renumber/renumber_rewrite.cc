@@ -35,6 +35,12 @@ LineRenumberer::LineRenumberer(std::span<const TranslateEntry> table)
 }
 
 std::string_view LineRenumberer::rewrite(std::string_view line, std::string& notes) {
+  const std::size_t room = room_needed(line.size());
+  if (out_.size() < room) out_.resize(room);
+  return rewrite(line, out_.data(), notes);
+}
+
+std::string_view LineRenumberer::rewrite(std::string_view line, char* room, std::string& notes) {
   notes.clear();
   // The usual line holds no tab and no two blanks side by side, which one
   // look tells; its rebuilt form then holds none either, as references are
@@ -46,13 +52,7 @@ std::string_view LineRenumberer::rewrite(std::string_view line, std::string& not
     detab_line(line, work_);
     text_ = work_;
   }
-  // The rebuilt line is never longer than five times the text and a few bytes:
-  // each number written, the line's own or a reference, has at most five
-  // digits in place of at least one, and the blanks put before an unnumbered
-  // line are at most five.
-  const std::size_t room = 5 * text_.size() + 8;
-  if (out_.size() < room) out_.resize(room);
-  char* const first = out_.data();
+  char* const first = room;
   put_ = first;
   // Blanks and tabs are both whitespace to the parse, so the expanded line
   // gives the same number, and the span it took is in expanded columns.
@@ -145,9 +145,14 @@ void renumber_lines(Run& run, std::span<const TranslateEntry> table) {
   LineRenumberer renumberer(table);
   std::string notes;
   run_line_pass(run, pass, [&](std::string_view line) {
-    std::string_view written = renumberer.rewrite(line, notes);
+    char* room = run.output_room(LineRenumberer::room_needed(line.size()));
+    std::string_view written = renumberer.rewrite(line, room, notes);
     if (!notes.empty()) run.console().out(notes);
-    run.write_output(written);
+    if (written.data() == room) {
+      run.commit_output(written.size());
+    } else {
+      run.write_output(written);
+    }
     return true;
   });
 }

@@ -37,6 +37,15 @@ class LineRenumberer {
   // "\nUndefined line %u in old %u (new %u)\n" for it is appended to notes
   // (cleared first).
   std::string_view rewrite(std::string_view line, std::string& notes);
+  // The same, building the line at room, which has at least
+  // room_needed(line.size()) bytes; the result is either the first bytes of
+  // room or a text of the renumberer's own.
+  std::string_view rewrite(std::string_view line, char* room, std::string& notes);
+  // The most bytes a rebuilt line of a line of size bytes can take: each tab
+  // expands to at most eight blanks, each number written (the line's own or a
+  // reference) has at most five digits in place of at least one, and the blanks
+  // put before an unnumbered line and the line end are at most seven more.
+  static constexpr std::size_t room_needed(std::size_t size) { return 5 * 8 * size + 8; }
 
  private:
   // Writes the numbers of a reference list at the cursor at put_, from the
@@ -56,8 +65,8 @@ class LineRenumberer {
   TranslateEntry current_;  // that of the last numbered line, once there is one
   std::string work_;        // the line with its tabs expanded, when it has tabs
   std::string_view text_;   // the line as the rewrite reads it: the line or work_
-  std::string out_;         // the line being built, sized for the longest it can become
-  char* put_ = nullptr;     // where the next byte of out_ goes
+  std::string out_;         // room for rewrite(line, notes)
+  char* put_ = nullptr;     // where the next byte of the line being built goes
   std::size_t cursor_ = 0;  // into text_
   std::string entabbed_;    // out_ with its blank runs converted, when they need it
 };
