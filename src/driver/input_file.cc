@@ -1,13 +1,59 @@
 #include "driver/input_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#include "driver/byte_search.h"
 
 namespace tarvelin {
 
 namespace {
+
 constexpr std::size_t kBufferSize = 1 << 16;
+static_assert(kBufferSize - 1 <= UINT16_MAX, "line-end positions are kept in 16 bits");
+
+// The number of bits set.
+constexpr std::size_t bit_count(std::uint64_t bits) {
+  bits -= (bits >> 1) & 0x5555555555555555u;
+  bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<std::size_t>((bits * 0x0101010101010101u) >> 56);
 }
+
+// Writes the positions of the line feeds among the count bytes at p, at most
+// 64, at out, numbered from base, and returns how many there were. The first
+// four are written whether there are that many or not, so that the usual
+// block, with one or two, takes no branch on them; out has room for four more
+// than there are line feeds. All 64 bytes at p are read.
+std::size_t note_block(const char* p, std::size_t count, std::size_t base, std::uint16_t* out) {
+  std::uint64_t bits = 0;
+#ifdef TARVELIN_SSE2
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (unsigned i = 0; i < 4; ++i) {
+    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)))}
+            << (16 * i);
+  }
+#else
+  for (unsigned i = 0; i < 64; ++i) bits |= std::uint64_t{p[i] == '\n'} << i;
+#endif
+  if (count < 64) bits &= (std::uint64_t{1} << count) - 1;
+  const std::size_t found = bit_count(bits);
+  auto next = [&bits, base] {
+    const auto at = static_cast<std::size_t>(std::countr_zero(bits | std::uint64_t{1} << 63));
+    bits &= bits - 1;
+    return static_cast<std::uint16_t>(base + at);
+  };
+  out[0] = next();
+  out[1] = next();
+  out[2] = next();
+  out[3] = next();
+  for (std::size_t k = 4; bits != 0; ++k) out[k] = next();
+  return found;
+}
+
+}  // namespace
 
 std::unique_ptr<InputFile> InputFile::open(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -15,7 +61,9 @@ std::unique_ptr<InputFile> InputFile::open(const std::string& path) {
   return std::unique_ptr<InputFile>(new InputFile(file));
 }
 
-InputFile::InputFile(std::FILE* file) : file_(file), buffer_(kBufferSize) {}
+// The buffer has 64 bytes more than a load takes, so that a block that
+// reaches past the load is read whole; the bytes past it are not looked at.
+InputFile::InputFile(std::FILE* file) : file_(file), buffer_(kBufferSize + 64) {}
 
 InputFile::~InputFile() { close(); }
 
@@ -23,13 +71,15 @@ void InputFile::close() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
   pos_ = len_ = 0;
+  end_count_ = next_end_ = noted_ = 0;
   at_end_ = true;
 }
 
 bool InputFile::refill() {
   if (at_end_ || file_ == nullptr) return false;
   pos_ = 0;
-  len_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+  end_count_ = next_end_ = noted_ = 0;
+  len_ = std::fread(buffer_.data(), 1, kBufferSize, file_);
   if (len_ == 0) {
     at_end_ = true;  // the end of the file and a failed read end a pass alike
     return false;
@@ -52,10 +102,23 @@ bool InputFile::read_line(std::string& line, std::size_t max) {
   return !line.empty();
 }
 
+void InputFile::note_line_ends() {
+  const std::size_t from = noted_ > pos_ ? noted_ : pos_;
+  const std::size_t to = std::min(from + kStretch, len_);
+  std::size_t count = 0;
+  for (std::size_t base = from; base < to; base += 64) {
+    count += note_block(buffer_.data() + base, std::min<std::size_t>(to - base, 64), base, ends_ + count);
+  }
+  end_count_ = count;
+  next_end_ = 0;
+  noted_ = to;
+}
+
 void InputFile::rewind() {
   if (file_ == nullptr) return;
   std::rewind(file_);  // also clears the end and error indicators
   pos_ = len_ = 0;
+  end_count_ = next_end_ = noted_ = 0;
   at_end_ = false;
 }
 

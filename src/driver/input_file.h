@@ -3,6 +3,7 @@
 #define TARVELIN_DRIVER_INPUT_FILE_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -10,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/byte_search.h"
 
 namespace tarvelin {
 
@@ -34,17 +34,24 @@ class InputFile {
   // is a view of the file's own buffer, or of a spare string when the line
   // crosses the buffer's end, and stays valid until the next read or rewind.
   bool next_line(std::string_view& line, std::size_t max = kMaxLineRead) {
-    std::size_t want = len_ - pos_ < max ? len_ - pos_ : max;
     const char* start = buffer_.data() + pos_;
-    if (std::size_t lf = find_byte({start, want}, 0, '\n'); lf < want) {
-      std::size_t take = lf + 1;
-      pos_ += take;
-      line = std::string_view(start, take);
-      return true;
+    for (;;) {
+      // Reads by bytes may have passed line ends since the last line read.
+      while (next_end_ < end_count_ && ends_[next_end_] < pos_) ++next_end_;
+      if (next_end_ < end_count_) {
+        const std::size_t take = std::size_t{ends_[next_end_]} + 1 - pos_;
+        if (take > max) break;
+        ++next_end_;
+        pos_ += take;
+        line = std::string_view(start, take);
+        return true;
+      }
+      if (noted_ >= len_ || (noted_ > pos_ && noted_ - pos_ >= max)) break;
+      note_line_ends();
     }
-    if (want == max) {  // a full piece of an over-long line, all in the buffer
-      pos_ += want;
-      line = std::string_view(start, want);
+    if (len_ - pos_ >= max) {  // a full piece of an over-long line, all in the buffer
+      pos_ += max;
+      line = std::string_view(start, max);
       return true;
     }
     bool got = read_line(spare_, max);
@@ -74,6 +81,9 @@ class InputFile {
  private:
   explicit InputFile(std::FILE* file);
   bool refill();
+  // Notes where the line feeds of the next stretch of the buffer stand, for
+  // next_line, in place of those noted before.
+  void note_line_ends();
 
   std::FILE* file_;
   std::vector<char> buffer_;
@@ -81,6 +91,16 @@ class InputFile {
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   bool at_end_ = false;
+  // The positions of the line feeds in a stretch of the buffer, in order,
+  // found together, so that reading a line asks only for the next of them: a
+  // search per line would end after a different number of steps on every
+  // line, which the processor cannot foresee. A stretch is short enough to be
+  // still at hand when its lines are read.
+  static constexpr std::size_t kStretch = 1024;
+  std::uint16_t ends_[kStretch + 4];  // room for the four note_line_ends may write past
+  std::size_t end_count_ = 0;
+  std::size_t next_end_ = 0;  // the first not yet taken by next_line
+  std::size_t noted_ = 0;     // the buffer is noted up to here
 };
 
 }  // namespace tarvelin
