@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -184,17 +185,24 @@ bool holds_no_run(std::string_view text) {
   if (n >= 17) {
     const __m128i blank = _mm_set1_epi8(' ');
     const __m128i tab = _mm_set1_epi8('\t');
-    auto clean = [&](const char* q) {
+    auto found = [&](const char* q) {
       __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
       __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 1));
-      __m128i found = _mm_or_si128(_mm_cmpeq_epi8(here, tab),
-                                   _mm_and_si128(_mm_cmpeq_epi8(here, blank), _mm_cmpeq_epi8(next, blank)));
-      return _mm_movemask_epi8(found) == 0;
+      return _mm_or_si128(_mm_cmpeq_epi8(here, tab),
+                          _mm_and_si128(_mm_cmpeq_epi8(here, blank), _mm_cmpeq_epi8(next, blank)));
     };
-    for (std::size_t i = 0; i + 17 <= n; i += 16) {
-      if (!clean(p + i)) return false;
+    const std::size_t last = n - 17;
+    if (n <= 65) {
+      // The usual line: four blocks, those past the last moved back onto it,
+      // and one test of them all, however long the line is.
+      __m128i any = _mm_or_si128(_mm_or_si128(found(p), found(p + std::min<std::size_t>(16, last))),
+                                 _mm_or_si128(found(p + std::min<std::size_t>(32, last)), found(p + last)));
+      return _mm_movemask_epi8(any) == 0 && p[n - 1] != '\t';
     }
-    return clean(p + n - 17) && p[n - 1] != '\t';
+    for (std::size_t i = 0; i < last; i += 16) {
+      if (_mm_movemask_epi8(found(p + i)) != 0) return false;
+    }
+    return _mm_movemask_epi8(found(p + last)) == 0 && p[n - 1] != '\t';
   }
 #endif
   auto clean8 = [p](std::size_t i) {

@@ -145,17 +145,19 @@ TEST(EntabDetab, AgreeWithThePlainLoopsOnRandomText) {
   }
 }
 
-// The quick test for a line that changes in its indentation only reads blocks
-// of 16 and 8 bytes, the last one ending with the text: one tab or two blanks
+// The quick tests for a line that changes in its indentation only read blocks
+// of 16 and 8 bytes, moved back to end with the text: one tab or two blanks
 // at any position of a text of any length must still be seen, and inside
 // quotes they change nothing.
 TEST(EntabLine, SeesASingleRunAtEveryPosition) {
-  for (std::size_t length = 1; length <= 70; ++length) {
+  for (std::size_t length = 1; length <= 140; ++length) {
     for (std::size_t at = 0; at < length; ++at) {
       for (std::string_view run : {"\t", "  ", "\"  \""}) {
         std::string source;
         for (std::size_t i = 0; source.size() < length; ++i) source.push_back(i % 2 == 0 ? 'A' : ' ');
         source.replace(at, std::min(run.size(), length - at), run.substr(0, length - at));
+        bool has_run = source.find('\t') != std::string::npos || source.find("  ") != std::string::npos;
+        ASSERT_EQ(holds_no_run(source), !has_run) << "[" << source << "]";
         std::string indented = "     " + source;
         std::string entabbed;
         entab_line(indented, entabbed);
