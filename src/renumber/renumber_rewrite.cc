@@ -28,6 +28,14 @@ std::size_t read_number(std::string_view text, std::size_t pos, std::uint16_t& n
 
 }  // namespace
 
+[[gnu::always_inline]] inline void LineRenumberer::copy_blank_run() {
+  const char* const text = text_.data();
+  const std::size_t size = text_.size();
+  std::size_t i = cursor_;
+  while (i < size && is_space(text[i]) && text[i] != '\r' && text[i] != '\n') *put_++ = text[i++];
+  cursor_ = i;
+}
+
 LineRenumberer::LineRenumberer(std::span<const TranslateEntry> table)
     : table_(table), new_number_of_(kTranslateCapacity, 0) {
   // Old numbers ascend strictly, so each has at most one entry.
@@ -129,13 +137,6 @@ void LineRenumberer::translate_list(std::uint16_t number, std::size_t digits_end
   }
 }
 
-void LineRenumberer::copy_blank_run() {
-  const char* const text = text_.data();
-  const std::size_t size = text_.size();
-  std::size_t i = cursor_;
-  while (i < size && is_space(text[i]) && text[i] != '\r' && text[i] != '\n') *put_++ = text[i++];
-  cursor_ = i;
-}
 
 void renumber_lines(Run& run, std::span<const TranslateEntry> table) {
   run.input().rewind();
