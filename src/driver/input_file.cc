@@ -49,7 +49,8 @@ std::size_t note_block(const char* p, std::size_t count, std::size_t base, std::
   out[1] = next();
   out[2] = next();
   out[3] = next();
-  for (std::size_t k = 4; bits != 0; ++k) out[k] = next();
+  std::uint16_t* rest = out + 4;
+  while (bits != 0) *rest++ = next();
   return found;
 }
 
