@@ -54,7 +54,11 @@ TEST(JobsInEmulator, TransformedProgramsPrintWhatTheOriginalsPrint) {
         Args args{words[0], input, output};
         args.insert(args.end(), words.begin() + 1, words.end());
         ToolResult r = dir.run(args);
-        ASSERT_EQ(r.status, 0) << name << ", step " << step << "\n" << r.combined;
+        // The status is that of the run with the streams apart; the combined
+        // transcript comes from a second run.
+        ASSERT_EQ(r.status, 0) << name << ", step " << step << "\n"
+                               << r.out << r.err << "\n(run again, both streams:)\n"
+                               << r.combined;
         input = output;
       }
       changed_any = changed_any || dir.read(input) != source + "\x1a";

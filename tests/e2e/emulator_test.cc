@@ -53,7 +53,9 @@ TEST(RenumberInEmulator, RenumberedProgramsPrintWhatTheOriginalsPrint) {
       Args args{"/r", original, renumbered};
       args.insert(args.end(), parameters.begin(), parameters.end());
       ToolResult r = dir.run(args);
-      ASSERT_EQ(r.status, 0) << name << "\n" << r.combined;
+      ASSERT_EQ(r.status, 0) << name << "\n"
+                             << r.out << r.err << "\n(run again, both streams:)\n"
+                             << r.combined;
       ASSERT_NE(dir.read(renumbered), source + "\x1a") << name << ": nothing was renumbered";
       jobs.push_back({dir.file(renumbered), program.keys});
       names.push_back(name);
