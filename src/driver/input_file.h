@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace tarvelin {
 
 // Longest line a single read returns; a longer physical line arrives in pieces.
