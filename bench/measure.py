@@ -6,10 +6,11 @@
              [--rounds 5] [--jobs ADIRSKVXL] [--inputs NAME,...]
 
 For each input and job it runs the job and the baseline alternately (job,
-baseline, job, baseline, ...) --rounds times, and prints the median wall and
-CPU time of each, the ratio job/baseline and the job's peak memory (getrusage
-of the child, forked by the small rusage_run helper). Then the scaling ratios between each pair of inputs of which
-the second is four times the first, and a summary of the targets. A job that
+baseline, job, baseline, ...) --rounds times, each round going over every job
+and input in turn, and prints the median wall and CPU time of each, the ratio
+job/baseline and the job's peak memory (getrusage of the child, forked by the
+small rusage_run helper). Then the scaling ratios between each pair of inputs
+of which the second is four times the first, and a summary of the targets. A job that
 aborts with "not built yet" is skipped. Standard library only.
 """
 
@@ -101,9 +102,11 @@ def job_argv(tool, job, path, out, r_params):
 
 
 def measure(args):
-    """Runs job by job; within a job the rounds go over every input in turn, so
-    that a change in the machine's load falls on the small and the large input
-    of a scaling pair alike."""
+    """Runs every job on every input once to warm the file cache, then goes
+    round after round over all of them, each run of a job followed by a run of
+    the baseline on the same input. The machine's load changes over seconds;
+    spread over the whole measurement, every job, and the small and the large
+    input of a scaling pair alike, meet the same mix of busy and quiet spells."""
     results = {}  # (input, job) -> Result, or a string saying why there is none
     wanted_inputs = set(args.inputs.split(",")) if args.inputs else None
     console = os.path.join(args.work, "console.txt")
@@ -116,37 +119,39 @@ def measure(args):
             os.remove(path)
         return path
 
+    runs = []  # (input name, job, job argv, baseline argv)
     for job in LINE_JOBS + XREF_JOBS:
         if job not in args.jobs:
             continue
-        runs = []  # (input name, job argv, baseline argv)
         for name, jobs, r_params in INPUTS:
             if job not in jobs or (wanted_inputs and name not in wanted_inputs):
                 continue
             path = os.path.join(args.data, name)
             argv = job_argv(args.tool, job, path, out, r_params)
+            fresh(out)
             first = run_once(argv, console)  # also warms the file cache
             if first.status != 0:
                 message = abort_message(console)
                 results[(name, job)] = "not built yet" if "not built yet" in message else message
                 print("%-20s /%s  %s" % (name, job, results[(name, job)]), file=sys.stderr)
                 continue
-            runs.append((name, argv, [args.baseline, path, base_out]))
-        samples = {name: ([], []) for name, _, _ in runs}
-        for _ in range(args.rounds):
-            for name, argv, base_argv in runs:
-                fresh(out)
-                samples[name][0].append(run_once(argv, console))
-                fresh(base_out)
-                samples[name][1].append(run_once(base_argv, console))
-        for name, _, _ in runs:
-            job_samples, base_samples = samples[name]
-            if any(s.status != 0 for s in job_samples + base_samples):
-                results[(name, job)] = "failed during timing"
-                continue
-            results[(name, job)] = r = Result(job_samples, base_samples)
-            print("%-20s /%s  %8.1f ms  (baseline %.1f ms)" % (name, job, r.wall * 1e3, r.base_wall * 1e3),
-                  file=sys.stderr)
+            runs.append((name, job, argv, [args.baseline, path, base_out]))
+    samples = {(name, job): ([], []) for name, job, _, _ in runs}
+    for round_number in range(args.rounds):
+        for name, job, argv, base_argv in runs:
+            fresh(out)
+            samples[(name, job)][0].append(run_once(argv, console))
+            fresh(base_out)
+            samples[(name, job)][1].append(run_once(base_argv, console))
+        print("round %d of %d done" % (round_number + 1, args.rounds), file=sys.stderr)
+    for name, job, _, _ in runs:
+        job_samples, base_samples = samples[(name, job)]
+        if any(s.status != 0 for s in job_samples + base_samples):
+            results[(name, job)] = "failed during timing"
+            continue
+        results[(name, job)] = r = Result(job_samples, base_samples)
+        print("%-20s /%s  %8.1f ms  (baseline %.1f ms)" % (name, job, r.wall * 1e3, r.base_wall * 1e3),
+              file=sys.stderr)
     return results
 
 
