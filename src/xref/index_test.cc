@@ -78,6 +78,37 @@ TEST(NameIndex, AgreesWithAMapOnNamesShortAndLong) {
   }
 }
 
+// Lines far apart (past 31 bits of difference), a look at the entries between
+// additions, and a repeat after the look, which must still be dropped; names
+// long and short, some passed over.
+TEST(NameIndex, KeepsItsListsAcrossLooksAndFarApartLines) {
+  NameIndex index([](std::string_view name) { return name.find('X') == std::string_view::npos; });
+  const std::string long_name(30, 'L');
+  const std::string long_other = long_name + "M";
+  const std::string long_passed = long_name + "X";
+  // 5 to 0x80000005 is the first step too far for a one-word mark.
+  const std::uint32_t lines[] = {0, 0, 1, 5, 0x80000005u, 0x80000005u, 0x80000006u, 0xFFFFFFFFu};
+  std::map<std::string, Lines> expected;
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    for (const std::string& name : {std::string("A"), long_name, long_passed, long_other}) {
+      if (name == long_other && i % 2 == 0) continue;
+      index.add(name, lines[i]);
+      if (name != long_passed) {
+        Lines& list = expected[name];
+        if (list.empty() || list.back() != lines[i]) list.push_back(lines[i]);
+      }
+    }
+    if (i == 2 || i == 4) {
+      ASSERT_EQ(index.entries().size(), 3u);
+      index.add("A", lines[i]);  // already on this line
+    }
+  }
+  ASSERT_EQ(index.entries().size(), expected.size());
+  for (const auto& [name, list] : expected) {
+    EXPECT_EQ(lines_of(index.entries().at(name)), list) << name;
+  }
+}
+
 // The filter is asked once per distinct name; the names it turns down get no
 // entry however often they come, and do not disturb the others.
 int g_asked = 0;

@@ -1,7 +1,8 @@
-// The physical lines on which one cross-referenced name or label occurs.
+// The physical lines on which one cross-referenced name occurs.
 #ifndef TARVELIN_XREF_LINE_LIST_H_
 #define TARVELIN_XREF_LINE_LIST_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -13,19 +14,20 @@ namespace tarvelin {
 // added again, so each addition costs constant time.
 class LineList {
  public:
-  // Room for a few lines from the start spares a short list its first copies.
-  explicit LineList(std::uint32_t first) {
-    lines_.reserve(8);
-    lines_.push_back(first);
+  // Room for count more lines, taken in one step where it grows the list.
+  void reserve_more(std::size_t count) {
+    const std::size_t needed = lines_.size() + count;
+    if (needed > lines_.capacity()) {
+      lines_.reserve(needed > 2 * lines_.capacity() ? needed : 2 * lines_.capacity());
+    }
   }
-
   void add(std::uint32_t line) {
-    if (lines_.back() != line) lines_.push_back(line);
+    if (lines_.empty() || lines_.back() != line) lines_.push_back(line);
   }
   std::span<const std::uint32_t> lines() const { return lines_; }
 
  private:
-  std::vector<std::uint32_t> lines_;  // never empty
+  std::vector<std::uint32_t> lines_;
 };
 
 }  // namespace tarvelin
