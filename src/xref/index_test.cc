@@ -78,15 +78,14 @@ TEST(NameIndex, AgreesWithAMapOnNamesShortAndLong) {
   }
 }
 
-// Lines far apart (past 31 bits of difference), a look at the entries between
-// additions, and a repeat after the look, which must still be dropped; names
+// Lines far apart, up to the last 32-bit one, looks at the entries between
+// additions, and a repeat after a look, which must still be dropped; names
 // long and short, some passed over.
 TEST(NameIndex, KeepsItsListsAcrossLooksAndFarApartLines) {
   NameIndex index([](std::string_view name) { return name.find('X') == std::string_view::npos; });
   const std::string long_name(30, 'L');
   const std::string long_other = long_name + "M";
   const std::string long_passed = long_name + "X";
-  // 5 to 0x80000005 is the first step too far for a one-word mark.
   const std::uint32_t lines[] = {0, 0, 1, 5, 0x80000005u, 0x80000005u, 0x80000006u, 0xFFFFFFFFu};
   std::map<std::string, Lines> expected;
   for (std::size_t i = 0; i < std::size(lines); ++i) {

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <deque>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,12 +79,12 @@ inline bool same_bytes(const char* a, const char* b, std::size_t n) {
 // as given (the caller upper-cases them).
 //
 // Reading a program asks the index once for every name in it, so a name seen
-// before is found, checked and noted with one look at memory: its slot holds
-// the name itself (when short), and the last line it was noted on. The lines
-// are noted in one stream, in the order they come, and sorted into the lists
-// by counting when the entries are asked for; the lists are not touched while
-// the program is read, as a look at each would miss the cache once the index
-// outgrows it.
+// before is found and checked with one look at memory: its slot holds the
+// name itself (when short) and the last line it was added on. A new line goes
+// to a list of its own that stands with those of the other names, one after
+// the other, rather than in the entries, which lie apart: once the index
+// outgrows the cache, every look at an entry would miss it. The lines are
+// handed to the entries when these are asked for.
 class NameIndex {
  public:
   using Entries = std::map<std::string, LineList, UnsignedBytesLess>;
@@ -107,7 +106,7 @@ class NameIndex {
       if (slot.hash == hash && slot.size == name.size() && holds(slot, name)) {
         if (slot.last_line != line && (slot.record & kPassedOver) == 0) {
           slot.last_line = line;
-          note(slot.record, line);
+          records_[slot.record].lines.push_back(line);
         }
         return;
       }
@@ -115,10 +114,7 @@ class NameIndex {
     add_new(name, hash, line);
   }
   // The entries, with every line added so far; valid until the next add.
-  const Entries& entries() const {
-    if (note_count_ != 0) sort_in();
-    return entries_;
-  }
+  const Entries& entries() const;
 
  private:
   static constexpr std::uint32_t kFree = 0xFFFFFFFF;        // the record of a slot with no name
@@ -126,8 +122,8 @@ class NameIndex {
   static constexpr std::size_t kShortName = 12;              // held in the slot itself
 
   // A name seen before, in 32 bytes: its hash, its record, the last line it
-  // was noted on, and its text when that is short; a longer name's text is in
-  // its record.
+  // was added on, and its text when that is short; a longer name's text is
+  // in its record.
   struct Slot {
     std::uint64_t hash = 0;
     std::uint32_t record = kFree;
@@ -138,10 +134,12 @@ class NameIndex {
   static_assert(sizeof(Slot) == 32);
 
   // A name: its text (an entry's key or a name passed over, neither of which
-  // moves) and its list, null for a name passed over.
+  // moves), its entry's list (null for a name passed over), and the lines
+  // added since the entries were last asked for.
   struct Record {
     const char* text;
     LineList* list;
+    std::vector<std::uint32_t> lines;
   };
 
   bool holds(const Slot& slot, std::string_view name) const {
@@ -150,42 +148,15 @@ class NameIndex {
     return name_index_detail::same_bytes(text, name.data(), name.size());
   }
 
-  // The notes, in blocks that are never copied: the record of each name on a
-  // line, after a word that marks where the line changes, kNextLine + n - 1
-  // for the nth line after the last, or kFarLine and then the line itself.
-  static constexpr std::uint32_t kNextLine = 0x80000000;
-  static constexpr std::uint32_t kFarLine = 0xFFFFFFFF;
-  static constexpr std::size_t kBlockWords = 16384;
-  void note(std::uint32_t record, std::uint32_t line) {
-    if (line != notes_line_) note_line(line);
-    put_note(record);
-  }
-  void put_note(std::uint32_t word) {
-    if (notes_room_ == 0) new_block();
-    --notes_room_;
-    *notes_++ = word;
-    ++note_count_;
-  }
-  void note_line(std::uint32_t line);
-  void new_block();
-
   void add_new(std::string_view name, std::uint64_t hash, std::uint32_t line);
   void grow();
-  // Puts the lines of the notes into the lists and lets the notes go.
-  void sort_in() const;
 
   Wanted wanted_;
   mutable Entries entries_;
-  std::vector<Record> records_;
+  mutable std::vector<Record> records_;
   std::deque<std::string> passed_over_;  // the names not wanted
   std::vector<Slot> slots_;              // open addressing, a power of two in size
   std::size_t used_ = 0;
-  mutable std::vector<std::unique_ptr<std::uint32_t[]>> blocks_;
-  mutable std::uint32_t* notes_ = nullptr;  // where the next word goes
-  mutable std::size_t notes_room_ = 0;
-  mutable std::size_t note_count_ = 0;  // words in the blocks
-  std::uint32_t notes_line_ = 0;        // the line of the last notes
-  mutable std::uint32_t sorted_line_ = 0;  // that of the last notes sorted in
 };
 
 }  // namespace tarvelin
