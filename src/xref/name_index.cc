@@ -24,7 +24,10 @@ void NameIndex::add_new(std::string_view name, std::uint64_t hash, std::uint32_t
   if (wanted_ == nullptr || wanted_(name)) {
     // map entries stay where they are, so the record may point into them
     auto it = entries_.emplace_hint(entries_.lower_bound(name), std::string(name), LineList());
-    records_.push_back({it->first.data(), &it->second, {line}});
+    records_.push_back({it->first.data(), &it->second, {}});
+    // Room for a few lines from the start spares a short list its first copies.
+    records_.back().lines.reserve(8);
+    records_.back().lines.push_back(line);
     slot.record = record;
     slot.last_line = line;
   } else {
