@@ -7,9 +7,9 @@
 
 For each input and job it runs the job and the baseline alternately (job,
 baseline, job, baseline, ...) --rounds times, each round going over every job
-and input in turn, and prints the median wall and CPU time of each, the ratio
-job/baseline and the job's peak memory (getrusage of the child, forked by the
-small rusage_run helper). Then the scaling ratios between each pair of inputs
+and input in turn, and prints the median wall and CPU time of the job and of
+every run of the baseline on that input, the ratio job/baseline and the job's
+peak memory (getrusage of the child, forked by the small rusage_run helper). Then the scaling ratios between each pair of inputs
 of which the second is four times the first, and a summary of the targets. A job that
 aborts with "not built yet" is skipped. Standard library only.
 """
@@ -144,12 +144,18 @@ def measure(args):
             fresh(base_out)
             samples[(name, job)][1].append(run_once(base_argv, console))
         print("round %d of %d done" % (round_number + 1, args.rounds), file=sys.stderr)
+    # Every job on an input is measured against the baseline on that input:
+    # all the baseline's runs on it, taken together, so that a quick or a slow
+    # spell of the baseline next to one job does not move that job's ratio.
+    base_runs = {}
+    for name, job, _, _ in runs:
+        base_runs.setdefault(name, []).extend(samples[(name, job)][1])
     for name, job, _, _ in runs:
         job_samples, base_samples = samples[(name, job)]
         if any(s.status != 0 for s in job_samples + base_samples):
             results[(name, job)] = "failed during timing"
             continue
-        results[(name, job)] = r = Result(job_samples, base_samples)
+        results[(name, job)] = r = Result(job_samples, base_runs[name])
         print("%-20s /%s  %8.1f ms  (baseline %.1f ms)" % (name, job, r.wall * 1e3, r.base_wall * 1e3),
               file=sys.stderr)
     return results
@@ -157,7 +163,8 @@ def measure(args):
 
 def print_report(results, rounds):
     print()
-    print("Median of %d alternating runs (job, baseline, job, baseline, ...)." % rounds)
+    print("Median of %d alternating runs (job, baseline, job, baseline, ...); the baseline's" % rounds)
+    print("figures are the median of all its runs on that input, next to every job.")
     print("Times in milliseconds; peak memory in KiB (getrusage ru_maxrss).")
     print()
     head = "%-20s %-3s %9s %9s %9s %9s %7s %7s %9s" % (

@@ -14,7 +14,8 @@ NameIndex::NameIndex(Wanted wanted) : wanted_(wanted), slots_(kFirstSlots) {}
 
 void NameIndex::add_new(std::string_view name, std::uint64_t hash, std::uint32_t line) {
   if (2 * (used_ + 1) > slots_.size()) grow();
-  // Record numbers stay clear of the passed-over bit and the free mark.
+  // Record numbers stay clear of the passed-over bit and the free mark, and
+  // the size fits its field.
   if (records_.size() >= kPassedOver || name.size() > UINT32_MAX) throw std::bad_alloc();
   const auto record = static_cast<std::uint32_t>(records_.size());
   Slot slot;

@@ -152,8 +152,8 @@ class NameIndex {
   void grow();
 
   Wanted wanted_;
-  mutable Entries entries_;
-  mutable std::vector<Record> records_;
+  Entries entries_;
+  mutable std::vector<Record> records_;  // lines move from them to the entries when asked for
   std::deque<std::string> passed_over_;  // the names not wanted
   std::vector<Slot> slots_;              // open addressing, a power of two in size
   std::size_t used_ = 0;
