@@ -9,8 +9,9 @@ For each input and job it runs the job and the baseline alternately (job,
 baseline, job, baseline, ...) --rounds times, each round going over every job
 and input in turn, and prints the median wall and CPU time of the job and of
 every run of the baseline on that input, the ratio job/baseline and the job's
-peak memory (getrusage of the child, forked by the small rusage_run helper). Then the scaling ratios between each pair of inputs
-of which the second is four times the first, and a summary of the targets. A job that
+peak memory (getrusage of the child, forked by the small rusage_run helper).
+Then the scaling ratios between each pair of inputs of which the second is
+four times the first, and a summary of the targets. A job that
 aborts with "not built yet" is skipped. Standard library only.
 """
 
