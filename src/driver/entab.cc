@@ -169,6 +169,39 @@ bool runs_only_quoted(std::string_view text) {
   return true;
 }
 
+}  // namespace
+
+bool holds_no_run_outside_quotes(std::string_view text) {
+  const char* const p = text.data();
+  const std::size_t n = text.size();
+  auto run_at = [p, n](std::size_t k) {
+    return p[k] == '\t' || (p[k] == ' ' && k + 1 < n && (p[k + 1] == ' ' || p[k + 1] == '\t'));
+  };
+  std::size_t pos = 0;
+  while (pos < n) {
+    const void* quote = std::memchr(p + pos, '"', n - pos);
+    const std::size_t open = quote != nullptr ? static_cast<std::size_t>(static_cast<const char*>(quote) - p) : n;
+    std::size_t k = pos;
+    for (; k + 8 <= open && k + 9 <= n; k += 8) {
+      std::uint64_t here, next;
+      std::memcpy(&here, p + k, 8);
+      std::memcpy(&next, p + k + 1, 8);
+      const std::uint64_t blank_or_tab = bytes_equal(next, ' ') | bytes_equal(next, '\t');
+      if ((bytes_equal(here, '\t') | (bytes_equal(here, ' ') & blank_or_tab)) != 0) return false;
+    }
+    for (; k < open; ++k) {
+      if (run_at(k)) return false;
+    }
+    if (open == n) return true;
+    const void* close = std::memchr(p + open + 1, '"', n - open - 1);
+    if (close == nullptr) return true;  // quoted to the end
+    pos = static_cast<std::size_t>(static_cast<const char*>(close) - p) + 1;
+  }
+  return true;
+}
+
+namespace {
+
 // True when the conversion copies text, which begins with neither a blank nor
 // a tab, as it stands: the usual line, with single blanks only, is told at once.
 bool copied_unchanged(std::string_view text) { return holds_no_run(text) || runs_only_quoted(text); }

@@ -134,6 +134,23 @@ TEST(EntabDetab, AgreeWithThePlainLoopsOnRandomText) {
                 reference_entab(source.substr(0, head), 8) + source.substr(head))
           << "indentation only of [" << source << "]";
     }
+    // Text said to hold no run outside quotes comes out of the conversion as
+    // it stands, and so does the same text with its tabs expanded.
+    bool quoted = false;
+    bool run_outside = false;
+    for (std::size_t k = 0; k < source.size(); ++k) {
+      if (source[k] == '"') quoted = !quoted;
+      const bool blank_after = k + 1 < source.size() && (source[k + 1] == ' ' || source[k + 1] == '\t');
+      if (!quoted && (source[k] == '\t' || (source[k] == ' ' && blank_after))) run_outside = true;
+    }
+    ASSERT_EQ(holds_no_run_outside_quotes(source), !run_outside) << "[" << source << "]";
+    if (!run_outside) {
+      detab_line(source, detabbed);
+      entab_line(detabbed, entabbed);
+      ASSERT_EQ(entabbed, detabbed) << "expanded [" << source << "]";
+      entab_line(source, entabbed);
+      ASSERT_EQ(entabbed, source) << "[" << source << "]";
+    }
     for (int width : {8, 1, 3, 12}) {
       entab_line(source, entabbed, width);
       detab_line(source, detabbed, width);
@@ -177,6 +194,9 @@ TEST(EntabLine, SeesASingleRunAtEveryPosition) {
         }
         EXPECT_EQ(only_indentation_changes(indented) == std::string_view::npos, changes_inside)
             << "[" << indented << "]";
+        // A tab outside quotes counts here as well.
+        EXPECT_EQ(holds_no_run_outside_quotes(source), run == "\"  \"" || !has_run)
+            << "[" << source << "]";
       }
     }
   }

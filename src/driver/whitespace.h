@@ -20,6 +20,12 @@ void entab_line(std::string_view source, std::string& target, int width = kTabWi
 // without blanks holds a run either.
 bool holds_no_run(std::string_view text);
 
+// True when text holds, outside double quotes, no tab and no blank followed
+// by a blank or a tab (a double quote flips the quoted state for the rest of
+// the text): neither expanding its tabs nor then converting its blanks changes
+// anything in it.
+bool holds_no_run_outside_quotes(std::string_view text);
+
 // The number of blanks source begins with when entab_line would change
 // nothing after them (the text that follows starts with no tab, and every
 // blank in it that a blank or a tab follows stands between double quotes), or

@@ -174,6 +174,15 @@ TEST(LineRenumberer, RewritesNumbersAndReferences) {
        {"10 GOTO 20   \r\n"},
        "100 GOTO 110   \r\n"},
       {"blanks after the own number at the end are kept", t10, {"10   \r\n"}, "100   \r\n"},
+      // Runs only in the gap after the own number or inside literals: the gap
+      // is converted at its new column, the rest stands.
+      {"a gap of tabs and blanks, blanks in a literal",
+       t10,
+       {"10\tPRINT \"a  b\"\r\n", "20 \t GOTO 10\r\n"},
+       "100\t PRINT \"a  b\"\r\n110\t  GOTO 100\r\n"},
+      {"a tab in a literal stays expanded", t10, {"10  PRINT \"a\tb\"\r\n"}, "100  PRINT \"a    b\"\r\n"},
+      {"a vertical tab in the gap is kept", t10, {"10\v GOTO 10\r\n"}, "100\v GOTO 100\r\n"},
+      {"a run after the text", t10, {"10 PRINT X;       Y\r\n"}, "100 PRINT X;\t   Y\r\n"},
       {"blanks after other text at the end go", t10, {"10 PRINT X  \t \r\n"}, "100 PRINT X\r\n"},
       {"blanks reaching a tab stop become a tab",
        t10,
