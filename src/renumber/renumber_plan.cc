@@ -99,7 +99,7 @@ void build_translate_table(Run& run, const RunParameters& parameters) {
     }
     return step == RenumberPlanner::Step::next_line;
   });
-  renumber_lines(run, planner.table().entries());
+  renumber_lines(run, planner.table());
 }
 
 }  // namespace tarvelin

@@ -36,11 +36,7 @@ std::size_t read_number(std::string_view text, std::size_t pos, std::uint16_t& n
   cursor_ = i;
 }
 
-LineRenumberer::LineRenumberer(std::span<const TranslateEntry> table)
-    : table_(table), new_number_of_(kTranslateCapacity, 0) {
-  // Old numbers ascend strictly, so each has at most one entry.
-  for (const TranslateEntry& entry : table) new_number_of_[entry.old_line] = entry.new_line;
-}
+LineRenumberer::LineRenumberer(const TranslateTable& table) : table_(table), entries_(table) {}
 
 std::string_view LineRenumberer::rewrite(std::string_view line, std::string& notes) {
   const std::size_t room = room_needed(line.size());
@@ -82,9 +78,7 @@ std::string_view LineRenumberer::rewrite(std::string_view line, char* room, std:
   if (own_number != 0) {
     // Pass 1 made one entry per numbered line; a line beyond them (the input
     // changed in between) keeps its number.
-    current_ =
-        next_entry_ < table_.size() ? table_[next_entry_] : TranslateEntry{own_number, own_number};
-    ++next_entry_;
+    if (!entries_.next(current_)) current_ = {own_number, own_number};
     numbered_seen_ = true;
     put_ = put_decimal(put_, current_.new_line);
     cursor_ = own.end;
@@ -135,7 +129,7 @@ std::string_view LineRenumberer::rewrite(std::string_view line, char* room, std:
 void LineRenumberer::translate_list(std::uint16_t number, std::size_t digits_end,
                                     std::uint16_t own_number, std::string& notes) {
   while (number != 0) {
-    const std::uint16_t translated = new_number_of_[number];
+    const std::uint16_t translated = table_.new_line_of(number);
     if (translated != 0) {
       put_ = put_decimal(put_, translated);
     } else {
@@ -158,7 +152,7 @@ void LineRenumberer::translate_list(std::uint16_t number, std::size_t digits_end
 }
 
 
-void renumber_lines(Run& run, std::span<const TranslateEntry> table) {
+void renumber_lines(Run& run, const TranslateTable& table) {
   run.input().rewind();
   run.open_output('R');
   LinePass pass{kHeadingAfterPass, format("Reading %s, renumbering lines, and writing %s\n",

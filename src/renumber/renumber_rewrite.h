@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +17,7 @@ namespace tarvelin {
 // table that pass 1 built for exactly these lines.
 class LineRenumberer {
  public:
-  explicit LineRenumberer(std::span<const TranslateEntry> table);
+  explicit LineRenumberer(const TranslateTable& table);
 
   // Rebuilds one line read (not a Ctrl-Z line), ending it with CR LF; the
   // result stays valid until the next call:
@@ -56,11 +55,8 @@ class LineRenumberer {
   // Copies the whitespace at the cursor to put_, up to a line end.
   void copy_blank_run();
 
-  std::span<const TranslateEntry> table_;
-  // For every old number, the new number of the line that carries it, or 0
-  // (which no line is given): a reference is translated without a search.
-  std::vector<std::uint16_t> new_number_of_;
-  std::size_t next_entry_ = 0;  // the entry of the next numbered line
+  const TranslateTable& table_;
+  TranslateCursor entries_;  // gives the entry of the next numbered line
   bool numbered_seen_ = false;
   TranslateEntry current_;  // that of the last numbered line, once there is one
   std::string work_;        // the line with its tabs expanded, when it has tabs
@@ -74,7 +70,7 @@ class LineRenumberer {
 // The rewrite pass: moves the input back to its start, creates the output,
 // and writes every line up to a Ctrl-Z line or the end of the input, with the
 // undefined-reference reports on standard output.
-void renumber_lines(Run& run, std::span<const TranslateEntry> table);
+void renumber_lines(Run& run, const TranslateTable& table);
 
 }  // namespace tarvelin
 

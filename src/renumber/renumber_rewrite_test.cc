@@ -17,7 +17,9 @@ struct Rewritten {
 };
 
 // Rewrites the lines one after another, as pass 2 reads them.
-Rewritten rewrite_all(const Table& table, const std::vector<std::string>& lines) {
+Rewritten rewrite_all(const Table& entries, const std::vector<std::string>& lines) {
+  TranslateTable table;
+  for (const TranslateEntry& entry : entries) table.append(entry);
   LineRenumberer renumberer(table);
   Rewritten result;
   std::string notes = "left over";
@@ -36,6 +38,7 @@ std::string undefined(unsigned number, unsigned old_line, unsigned new_line) {
 TEST(LineRenumberer, RewritesNumbersAndReferences) {
   const Table t10 = {{10, 100}, {20, 110}, {30, 120}, {40, 130}, {50, 140}};
   const Table t100 = {{100, 1000}, {200, 2000}, {300, 3000}};
+  const Table only_10 = {{10, 100}};
   struct Row {
     const char* name;
     const Table& table;
@@ -81,6 +84,11 @@ TEST(LineRenumberer, RewritesNumbersAndReferences) {
        {"10 GOSUB 20: REM GOTO 10\r\n"},
        "100 GOSUB 110: REM GOTO 10\r\n"},
       {"leading zeros in a reference", t10, {"10 GOTO 0020\r\n"}, "100 GOTO 110\r\n"},
+      {"a numbered line beyond the table keeps its number",
+       only_10,
+       {"10 GOTO 20\r\n", "20 GOTO 10\r\n"},
+       "100 GOTO 20\r\n20 GOTO 100\r\n",
+       undefined(20, 10, 100)},
       {"GOTO 0 is neither changed nor reported",
        t10,
        {"10 ON ERROR GOTO 0\r\n"},
