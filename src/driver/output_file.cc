@@ -5,7 +5,9 @@
 namespace tarvelin {
 
 namespace {
-constexpr std::size_t kBufferSize = 1 << 16;
+// Large enough that the system calls of a large program's output cost little
+// beside its bytes; untouched room costs nothing before it is written.
+constexpr std::size_t kBufferSize = 1 << 18;
 }
 
 std::unique_ptr<OutputFile> OutputFile::create(const std::string& path) {

@@ -53,8 +53,9 @@ std::set<std::string> contents(const std::string& folder) {
 // A program large enough to fill the output's buffer many times over.
 std::string large_program() {
   std::string program;
+  const std::string text(150, 'x');
   for (int n = 10; n <= 50000; n += 10) {
-    program += std::to_string(n) + " PRINT \"line\"; " + std::to_string(n) + ": X = X + 1\r\n";
+    program += std::to_string(n) + " PRINT \"" + text + "\"; " + std::to_string(n) + ": X = X + 1\r\n";
   }
   return program;
 }

@@ -141,7 +141,9 @@ TEST(CrossReferenceJob, AnOutputThatCannotBeCreatedAbortsAfterReading) {
 // ends the run, before all entries are written and without "All done.".
 TEST(CrossReferenceJob, AFullDiskWhileWritingEntriesAborts) {
   std::string program;
-  for (int n = 0; n < 5000; ++n) program += "V" + std::to_string(100000 + n) + " = 1\r\n";
+  // More entries than the output gathers before its first write.
+  constexpr int kNames = 25000;
+  for (int n = 0; n < kNames; ++n) program += "V" + std::to_string(100000 + n) + " = 1\r\n";
   ScratchDir dir;
   dir.write("IN.BAS", program);
   ToolResult r = dir.run({"/v", "IN.BAS", "/dev/full"});
@@ -155,7 +157,7 @@ TEST(CrossReferenceJob, AFullDiskWhileWritingEntriesAborts) {
   EXPECT_EQ(after.substr(after.size() - failed.size()), failed);
   std::size_t stars = after.size() - failed.size();
   EXPECT_EQ(after.substr(0, stars), std::string(stars, '*'));
-  EXPECT_LT(stars, 5000u);
+  EXPECT_LT(stars, std::size_t{kNames});
   std::string aborted = abort_lines("Disk probably full - partial file saved.");
   ASSERT_GE(r.out.size(), aborted.size());
   EXPECT_EQ(r.out.substr(r.out.size() - aborted.size()), aborted);
