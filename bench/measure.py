@@ -12,7 +12,11 @@ every run of the baseline on that input, the ratio job/baseline and the job's
 peak memory (getrusage of the child, forked by the small rusage_run helper).
 Then the scaling ratios between each pair of inputs of which the second is
 four times the first, and a summary of the targets. A job that
-aborts with "not built yet" is skipped. Standard library only.
+aborts with "not built yet" is skipped. Every run is kept on one processor
+(--cpu, by default the last one this process may use): a run the system moves
+from one processor to another, or one that starts where another program has
+just filled the caches, takes a fifth longer or more, which spreads the
+figures of one measurement from the next. Standard library only.
 """
 
 import argparse
@@ -228,6 +232,16 @@ def print_report(results, rounds):
     return misses
 
 
+def pin_to_cpu(choice):
+    """Keeps this process, and so every run it starts, on one processor."""
+    if choice == "none" or not hasattr(os, "sched_setaffinity"):
+        return
+    allowed = sorted(os.sched_getaffinity(0))
+    cpu = allowed[-1] if choice == "last" else int(choice)
+    os.sched_setaffinity(0, {cpu})
+    print("Every run on processor %d." % cpu, file=sys.stderr)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--tool", required=True)
@@ -238,7 +252,10 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--jobs", default=LINE_JOBS + XREF_JOBS)
     parser.add_argument("--inputs", default="")
+    parser.add_argument("--cpu", default="last",
+                        help="the processor every run is kept on: a number, last or none")
     args = parser.parse_args()
+    pin_to_cpu(args.cpu)
     args.jobs = args.jobs.upper().replace("/", "")
     os.makedirs(args.work, exist_ok=True)
     global RUNNER

@@ -3,7 +3,7 @@
 # there, times every job against the baseline (bench/measure.py), then /r
 # against PC-BASIC's RENUM when PC-BASIC is installed (bench/pcbasic_renum.py).
 #
-#   bench/run.sh [--rounds N] [--jobs ADIRSKVXL] [--inputs NAME,...]
+#   bench/run.sh [--rounds N] [--jobs ADIRSKVXL] [--inputs NAME,...] [--cpu N|last|none]
 #
 # Environment: BENCH_BUILD (default build-bench), BENCH_SEED (default 1988),
 # BENCH_PCBASIC=0 to leave out the RENUM comparison, CXX (default c++).
