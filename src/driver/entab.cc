@@ -136,15 +136,16 @@ std::size_t after_last_run(std::string_view text) {
 }
 
 
-// True when every blank of text that a blank or a tab follows stands between
-// double quotes, where the conversion changes nothing: such a line is copied
-// as it stands (a tab outside quotes is copied too, and only the columns of
-// blanks after it would depend on it). The text outside quotes is searched
+// True when no blank that a blank or a tab follows, and with tabs_count no
+// tab either, stands outside double quotes in text (a double quote flips the
+// quoted state for the rest of the text). The text outside quotes is searched
 // eight bytes at a time, each with its neighbour; quoted text is passed over.
-bool runs_only_quoted(std::string_view text) {
+template <bool tabs_count>
+bool quiet_outside_quotes(std::string_view text) {
   const char* const p = text.data();
   const std::size_t n = text.size();
-  auto pair_at = [p, n](std::size_t k) {
+  auto run_at = [p, n](std::size_t k) {
+    if (tabs_count && p[k] == '\t') return true;
     return p[k] == ' ' && k + 1 < n && (p[k + 1] == ' ' || p[k + 1] == '\t');
   };
   std::size_t pos = 0;
@@ -156,38 +157,9 @@ bool runs_only_quoted(std::string_view text) {
       std::uint64_t here, next;
       std::memcpy(&here, p + k, 8);
       std::memcpy(&next, p + k + 1, 8);
-      if ((bytes_equal(here, ' ') & (bytes_equal(next, ' ') | bytes_equal(next, '\t'))) != 0) return false;
-    }
-    for (; k < open; ++k) {
-      if (pair_at(k)) return false;
-    }
-    if (open == n) return true;
-    const void* close = std::memchr(p + open + 1, '"', n - open - 1);
-    if (close == nullptr) return true;  // quoted to the end
-    pos = static_cast<std::size_t>(static_cast<const char*>(close) - p) + 1;
-  }
-  return true;
-}
-
-}  // namespace
-
-bool holds_no_run_outside_quotes(std::string_view text) {
-  const char* const p = text.data();
-  const std::size_t n = text.size();
-  auto run_at = [p, n](std::size_t k) {
-    return p[k] == '\t' || (p[k] == ' ' && k + 1 < n && (p[k + 1] == ' ' || p[k + 1] == '\t'));
-  };
-  std::size_t pos = 0;
-  while (pos < n) {
-    const void* quote = std::memchr(p + pos, '"', n - pos);
-    const std::size_t open = quote != nullptr ? static_cast<std::size_t>(static_cast<const char*>(quote) - p) : n;
-    std::size_t k = pos;
-    for (; k + 8 <= open && k + 9 <= n; k += 8) {
-      std::uint64_t here, next;
-      std::memcpy(&here, p + k, 8);
-      std::memcpy(&next, p + k + 1, 8);
-      const std::uint64_t blank_or_tab = bytes_equal(next, ' ') | bytes_equal(next, '\t');
-      if ((bytes_equal(here, '\t') | (bytes_equal(here, ' ') & blank_or_tab)) != 0) return false;
+      std::uint64_t runs = bytes_equal(here, ' ') & (bytes_equal(next, ' ') | bytes_equal(next, '\t'));
+      if (tabs_count) runs |= bytes_equal(here, '\t');
+      if (runs != 0) return false;
     }
     for (; k < open; ++k) {
       if (run_at(k)) return false;
@@ -199,6 +171,16 @@ bool holds_no_run_outside_quotes(std::string_view text) {
   }
   return true;
 }
+
+// True when every blank of text that a blank or a tab follows stands between
+// double quotes, where the conversion changes nothing: such a line is copied
+// as it stands (a tab outside quotes is copied too, and only the columns of
+// blanks after it would depend on it).
+bool runs_only_quoted(std::string_view text) { return quiet_outside_quotes<false>(text); }
+
+}  // namespace
+
+bool holds_no_run_outside_quotes(std::string_view text) { return quiet_outside_quotes<true>(text); }
 
 namespace {
 
