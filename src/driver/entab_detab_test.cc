@@ -140,7 +140,8 @@ TEST(EntabDetab, AgreeWithThePlainLoopsOnRandomText) {
     bool run_outside = false;
     for (std::size_t k = 0; k < source.size(); ++k) {
       if (source[k] == '"') quoted = !quoted;
-      const bool blank_after = k + 1 < source.size() && (source[k + 1] == ' ' || source[k + 1] == '\t');
+      const bool blank_after =
+          k + 1 < source.size() && (source[k + 1] == ' ' || source[k + 1] == '\t');
       if (!quoted && (source[k] == '\t' || (source[k] == ' ' && blank_after))) run_outside = true;
     }
     ASSERT_EQ(holds_no_run_outside_quotes(source), !run_outside) << "[" << source << "]";

@@ -22,8 +22,8 @@ bool holds_no_run(std::string_view text);
 
 // True when text holds, outside double quotes, no tab and no blank followed
 // by a blank or a tab (a double quote flips the quoted state for the rest of
-// the text): neither expanding its tabs nor then converting its blanks changes
-// anything in it.
+// the text): entab_line changes nothing in it, nor in it with its tabs
+// expanded.
 bool holds_no_run_outside_quotes(std::string_view text);
 
 // The number of blanks source begins with when entab_line would change

@@ -121,7 +121,9 @@ std::string_view LineRenumberer::rewrite(std::string_view line, char* room, std:
   std::string_view rebuilt(first, static_cast<std::size_t>(put_ - first));
   // A line that starts with its number and holds no run is written as it is
   // built; so is any line in which converting blank runs would change nothing.
-  if (((plain || gap_only) && own_number != 0) || only_indentation_changes(rebuilt) == 0) return rebuilt;
+  if (((plain || gap_only) && own_number != 0) || only_indentation_changes(rebuilt) == 0) {
+    return rebuilt;
+  }
   entab_line(rebuilt, entabbed_);
   return entabbed_;
 }

@@ -5,7 +5,8 @@
 namespace tarvelin {
 
 TranslateTable::TranslateTable()
-    : new_line_of_(static_cast<std::uint16_t*>(std::calloc(kTranslateCapacity, sizeof(std::uint16_t)))) {
+    : new_line_of_(
+          static_cast<std::uint16_t*>(std::calloc(kTranslateCapacity, sizeof(std::uint16_t)))) {
   if (new_line_of_ == nullptr) throw std::bad_alloc();
 }
 

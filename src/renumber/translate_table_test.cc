@@ -38,7 +38,8 @@ TEST(LookupTranslation, FindsTheEntryOfAnOldNumberOrGivesMinusOne) {
 // The table keeps the entries as a map from old to new numbers: they come
 // back in the order they went in, and each old number finds its own.
 TEST(TranslateTable, GivesTheEntriesBackInOrderAndLooksUpEachOldNumber) {
-  const std::vector<TranslateEntry> appended = {{1, 10}, {2, 20}, {300, 30}, {65534, 40}, {65535, 50}};
+  const std::vector<TranslateEntry> appended = {
+      {1, 10}, {2, 20}, {300, 30}, {65534, 40}, {65535, 50}};
   TranslateTable table;
   EXPECT_TRUE(table.entries().empty());
   for (const TranslateEntry& entry : appended) table.append(entry);

@@ -55,7 +55,8 @@ std::string large_program() {
   std::string program;
   const std::string text(150, 'x');
   for (int n = 10; n <= 50000; n += 10) {
-    program += std::to_string(n) + " PRINT \"" + text + "\"; " + std::to_string(n) + ": X = X + 1\r\n";
+    program +=
+        std::to_string(n) + " PRINT \"" + text + "\"; " + std::to_string(n) + ": X = X + 1\r\n";
   }
   return program;
 }
