@@ -42,6 +42,23 @@ echo "== a scratch Wine prefix"
 wineserver -p
 timeout 300 wineboot --init </dev/null >/dev/null 2>&1
 
+run_suites() {
+  TARVELIN_TEST_WRAPPER=wine TARVELIN_TEST_EXE="$PWD/build-windows/tarvelin.exe" \
+    timeout 900 "$linux_build/tarvelin_tests" --gtest_filter="$1"
+}
+
 echo "== the end-to-end tests against build-windows/tarvelin.exe under Wine"
-TARVELIN_TEST_WRAPPER=wine TARVELIN_TEST_EXE="$PWD/build-windows/tarvelin.exe" \
-  timeout 900 "$linux_build/tarvelin_tests" --gtest_filter="${filter%:}"
+log="$WINEPREFIX/tests.log"
+if run_suites "${filter%:}" 2>&1 | tee "$log"; [ "${PIPESTATUS[0]}" -eq 0 ]; then
+  exit 0
+fi
+# Now and then Wine loses all the output of one process of the hundreds these
+# tests start (seen once, in a fresh prefix, with nothing on either stream).
+# The tests that failed run once more, and must pass then; the same tests on
+# Linux run once only.
+failed=$(sed -nE 's/^\[  FAILED  \] ([A-Za-z][A-Za-z0-9_/.]*).*/\1/p' "$log" | sort -u | paste -sd: -)
+if [ -z "$failed" ]; then
+  exit 1
+fi
+echo "== once more under Wine: $failed"
+run_suites "$failed"
