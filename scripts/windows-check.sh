@@ -53,7 +53,8 @@ if run_suites "${filter%:}" 2>&1 | tee "$log"; [ "${PIPESTATUS[0]}" -eq 0 ]; the
   exit 0
 fi
 # Now and then Wine loses all the output of one process of the hundreds these
-# tests start (seen once, in a fresh prefix, with nothing on either stream).
+# tests start (seen once, in a fresh prefix: a run with both its streams into
+# one file left the file empty, while the same run with two files was right).
 # The tests that failed run once more, and must pass then; the same tests on
 # Linux run once only.
 failed=$(sed -nE 's/^\[  FAILED  \] ([A-Za-z][A-Za-z0-9_/.]*).*/\1/p' "$log" | sort -u | paste -sd: -)
