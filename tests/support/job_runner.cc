@@ -39,12 +39,13 @@ std::string upper_cased(std::string text) {
 }  // namespace
 
 RunRecord run_executable(const ScratchDir& folder, const std::vector<std::string>& words,
-                         std::string_view input, int time_limit_seconds) {
+                         std::string_view input, const std::vector<std::string>& program) {
   folder.write("IN.BAS", input);
   std::remove(folder.file("OUT.BAS").c_str());
   ProcessRun process(folder.path(), {words.at(0), "IN.BAS", "OUT.BAS"});
   process.args.insert(process.args.end(), words.begin() + 1, words.end());
-  process.time_limit_seconds = time_limit_seconds;
+  process.program = program;
+  process.time_limit_seconds = 120;
   ProcessResult result = run_process(process);
 
   RunRecord record;

@@ -18,11 +18,13 @@ namespace tarvelin::testing {
 
 // One run of the program under test (tool_runner.h: program_words) in folder, on input written
 // to IN.BAS there, with the option word words[0], IN.BAS, OUT.BAS and the parameter words
-// words[1...], no keys, and a time limit (a run past it is status -1). The clock fields are read
-// back from the run's banners on the error stream: the start from the input banner, the end
-// from the end banner, or the start again when there is none. Any earlier OUT.BAS is removed.
+// words[1...], no keys, and a time limit of two minutes (a run past it is status -1). The clock
+// fields are read back from the run's banners on the error stream: the start from the input banner,
+// the end from the end banner, or the start again when there is none. Any earlier OUT.BAS is
+// removed. `program`, when not empty, names another executable to run in place of the one under
+// test.
 RunRecord run_executable(const ScratchDir& folder, const std::vector<std::string>& words,
-                         std::string_view input, int time_limit_seconds = 120);
+                         std::string_view input, const std::vector<std::string>& program = {});
 
 class JobRunner {
  public:

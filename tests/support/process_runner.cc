@@ -60,7 +60,7 @@ ProcessResult run_process(const ProcessRun& run) {
   if (run.unprivileged && needs_setpriv()) {
     argv = {setpriv_path(), "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
   }
-  std::vector<std::string> program = program_words();
+  std::vector<std::string> program = run.program.empty() ? program_words() : run.program;
   argv.insert(argv.end(), program.begin(), program.end());
   argv.insert(argv.end(), run.args.begin(), run.args.end());
   std::vector<char*> raw;

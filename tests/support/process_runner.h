@@ -21,6 +21,9 @@ struct ProcessRun {
   bool close_stderr = false;
   bool unprivileged = false;  // as user nobody, group nogroup (needs setpriv when root)
   int time_limit_seconds = 60;
+
+  // The words that start another program than the one under test; empty for program_words().
+  std::vector<std::string> program;
 };
 
 struct ProcessResult {
