@@ -34,16 +34,16 @@ std::string repeated(std::string_view piece, std::size_t size) {
   return text;
 }
 
-// Numbered lines of every length from 10 to 700 bytes, CR LF included, over
-// 300 KB: the CR and the LF of some line stand on the two sides of each 512-byte
-// boundary, where a runtime's buffer ends.
+// Numbered lines laid out so that the CR and the LF of one line stand on the two
+// sides of every 512-byte boundary up to 320 KB, where a runtime's buffer may end.
 std::string line_ends_across_buffer_ends() {
   std::string text;
-  for (std::size_t length = 10, number = 1; text.size() < 300'000; ++number) {
-    std::string line = std::to_string(number) + " REM ";
-    line.append(length - 2 - std::min(length - 2, line.size()), 'x');
+  std::size_t number = 1;
+  for (std::size_t boundary = 512; boundary <= 320 * 1024; boundary += 512) {
+    text += std::to_string(number++) + " PRINT " + std::to_string(boundary) + "\r\n";
+    std::string line = std::to_string(number++) + " REM ";
+    line.append(boundary - 1 - text.size() - line.size(), 'x');
     text += line + "\r\n";
-    length = length == 700 ? 10 : length + 1;
   }
   return text;
 }
