@@ -8,10 +8,21 @@ namespace tarvelin {
 
 namespace {
 
-// Marks the number read at pos; returns where the reading ended.
+// True when the digits that end the number read from [from, end) have a
+// value above 65529. Numbers have at most five digits, so this seldom looks
+// at more than six.
+bool beyond_line_numbers(std::string_view line, std::size_t from, std::size_t end) {
+  std::size_t begin = end;
+  while (begin > from && is_digit(line[begin - 1])) --begin;
+  while (begin < end && line[begin] == '0') ++begin;
+  return end - begin > 5 || (end - begin == 5 && line.substr(begin, 5) > "65529");
+}
+
+// Marks the number read at pos; returns where the reading ended. Digits
+// whose value is above the highest line number name no line.
 std::size_t mark_number_at(std::string_view line, std::size_t pos, LabelSet& set) {
   LeadingNumber n = parse_leading_number(line, pos);
-  if (n.value != 0) label_set_mark(n.low16(), set, 1);
+  if (n.value != 0 && !beyond_line_numbers(line, pos, n.end)) label_set_mark(n.low16(), set, 1);
   return n.end;
 }
 
