@@ -43,6 +43,20 @@ TEST(DeleteJob, ALastLineWithoutLineEndIsWrittenWithoutOne) {
   EXPECT_EQ(dir.read("OUT.BAS"), "10 GOTO 30\r\n   PRINT\r\n30 END\x1a");
 }
 
+// What counts as a jump: GO TO and GO SUB do, a GOTO inside DATA does not,
+// and a number above 65529 names no line (65546 is not line 10).
+TEST(DeleteJob, KeepsTheNumbersOfTwoWordJumpsAndNoneForDataOrNumbersAbove65529) {
+  ScratchDir dir;
+  dir.write("IN.BAS",
+            "5 GO TO 30: GO SUB 40\r\n10 PRINT\r\n20 DATA IT'S, GOTO 50\r\n30 GOTO 65546\r\n"
+            "40 RETURN 99999\r\n50 END\r\n");
+  testing::ToolResult r = dir.run({"/d", "IN.BAS", "OUT.BAS"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(dir.read("OUT.BAS"),
+            "5 GO TO 30: GO SUB 40\r\n   PRINT\r\n   DATA IT'S, GOTO 50\r\n30 GOTO 65546\r\n"
+            "40 RETURN 99999\r\n   END\r\n\x1a");
+}
+
 // The output is created only after the scan: a failure to create it comes
 // after the scan's stars and leaves no file.
 TEST(DeleteJob, OpensTheOutputAfterTheScan) {
