@@ -71,6 +71,7 @@ TEST(ScanLabelLine, MarksTheNumbersAfterReferenceKeywords) {
       {"GO right after a digit", "10GO TO 30", {30}},
       {"GO ending a name is no jump", "FOR I = ALGO TO 3: FOR J = A1GO TO 4: X = B.GO TO 5", {}},
       {"GO and a tab", "GO\tTO 5", {}},
+      {"a GO TO list after a GOTO list's last number", "ON K GOTO 1 1GO TO 2, 3", {1, 2, 3}},
 
       {"GOTO inside a literal", "PRINT \"GOTO 60\"\r\n", {}},
       {"after an apostrophe", "150 X = 1 ' GOTO 60\r\n", {}},
