@@ -2,26 +2,16 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#include "driver/input_file.h"
+#include "driver/byte_tricks.h"
 #include "driver/whitespace.h"
 
 namespace tarvelin {
 
 namespace {
 
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
-constexpr std::uint64_t kHighs = 0x8080808080808080u;
-constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7Fu;
-
-// The high bit of every byte of word that equals c, and no other bit.
-std::uint64_t bytes_equal(std::uint64_t word, char c) {
-  std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
-  return ~(((x & kLows) + kLows) | x) & kHighs;
-}
+using bytes::bytes_equal;
+using bytes::kWordTricks;
+using bytes::load_word;
 
 // Only tabs, and runs of blanks outside quotes that are longer than one blank
 // or end in a tab, can come out different from the way they went in: a single
@@ -30,7 +20,8 @@ std::uint64_t bytes_equal(std::uint64_t word, char c) {
 // rest byte by byte, and each run is converted at once from its column and
 // its length (the usual width of 8 needs no division). The output is written
 // at out, which has room for as many bytes as the source, since the result is
-// never longer; returns the end of what was written.
+// never longer, and which may be the source itself: nothing is written past
+// the byte being read. Returns the end of what was written.
 char* entab_general(std::string_view source, char* out, int width) {
   const char* const in = source.data();
   const std::size_t size = source.size();
@@ -40,9 +31,8 @@ char* entab_general(std::string_view source, char* out, int width) {
   std::size_t i = 0;
   std::size_t bytewise_until = 0;  // after eight bytes that are not plain, take them one by one
   while (i < size) {
-    if (i >= bytewise_until && size - i >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, in + i, 8);
+    if (kWordTricks && i >= bytewise_until && size - i >= 8) {
+      const std::uint64_t word = load_word(in + i);
       bool plain = (bytes_equal(word, '\t') | bytes_equal(word, '"')) == 0;
       if (plain && !quoted) {
         std::uint64_t blanks = bytes_equal(word, ' ');
@@ -51,7 +41,7 @@ char* entab_general(std::string_view source, char* out, int width) {
         plain = (blanks & (blanks << 8)) == 0 && !run_across;
       }
       if (plain) {
-        std::memcpy(out, in + i, 8);
+        std::memmove(out, in + i, 8);
         out += 8;
         i += 8;
         continue;
@@ -97,6 +87,11 @@ char* entab_general(std::string_view source, char* out, int width) {
   return out;
 }
 
+// True when a blank or a tab follows position k, which holds a blank.
+bool blank_run_at(const char* p, std::size_t n, std::size_t k) {
+  return k + 1 < n && (p[k + 1] == ' ' || p[k + 1] == '\t');
+}
+
 // Where the text after its last blank run begins: the end of the last run of
 // blanks and tabs that holds a tab or two blanks in a row, or 0 when there is
 // none. No byte after that point can change, whatever its columns and quotes.
@@ -110,9 +105,8 @@ std::size_t after_last_run(std::string_view text) {
   std::size_t i = text.size();
   std::size_t last = 0;
   bool found = false;
-  for (; i >= 8 && !found; i -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p + i - 8, 8);
+  for (; kWordTricks && i >= 8 && !found; i -= 8) {
+    const std::uint64_t word = load_word(p + i - 8);
     std::uint64_t blanks = bytes_equal(word, ' ');
     if ((bytes_equal(word, '\t') | (blanks & (blanks << 8))) != 0 || run_at(i - 8)) {
       for (std::size_t k = i; k-- > i - 8;) {
@@ -135,34 +129,30 @@ std::size_t after_last_run(std::string_view text) {
   return last;
 }
 
-
-// True when no blank that a blank or a tab follows, and with tabs_count no
-// tab either, stands outside double quotes in text (a double quote flips the
-// quoted state for the rest of the text). The text outside quotes is searched
-// eight bytes at a time, each with its neighbour; quoted text is passed over.
-template <bool tabs_count>
-bool quiet_outside_quotes(std::string_view text) {
+// True when every blank of text that a blank or a tab follows stands between
+// double quotes, where the conversion changes nothing (a double quote flips
+// the quoted state for the rest of the text): such a text is copied as it
+// stands (a tab outside quotes is copied too, and only the columns of blanks
+// after it would depend on it). The text outside quotes is searched eight
+// bytes at a time, each with its neighbour; quoted text is passed over.
+bool runs_only_quoted(std::string_view text) {
   const char* const p = text.data();
   const std::size_t n = text.size();
-  auto run_at = [p, n](std::size_t k) {
-    if (tabs_count && p[k] == '\t') return true;
-    return p[k] == ' ' && k + 1 < n && (p[k + 1] == ' ' || p[k + 1] == '\t');
-  };
   std::size_t pos = 0;
   while (pos < n) {
     const void* quote = std::memchr(p + pos, '"', n - pos);
-    const std::size_t open = quote != nullptr ? static_cast<std::size_t>(static_cast<const char*>(quote) - p) : n;
+    const std::size_t open =
+        quote != nullptr ? static_cast<std::size_t>(static_cast<const char*>(quote) - p) : n;
     std::size_t k = pos;
-    for (; k + 8 <= open && k + 9 <= n; k += 8) {
-      std::uint64_t here, next;
-      std::memcpy(&here, p + k, 8);
-      std::memcpy(&next, p + k + 1, 8);
-      std::uint64_t runs = bytes_equal(here, ' ') & (bytes_equal(next, ' ') | bytes_equal(next, '\t'));
-      if (tabs_count) runs |= bytes_equal(here, '\t');
-      if (runs != 0) return false;
+    for (; kWordTricks && k + 8 <= open && k + 9 <= n; k += 8) {
+      const std::uint64_t here = load_word(p + k);
+      const std::uint64_t next = load_word(p + k + 1);
+      if ((bytes_equal(here, ' ') & (bytes_equal(next, ' ') | bytes_equal(next, '\t'))) != 0) {
+        return false;
+      }
     }
     for (; k < open; ++k) {
-      if (run_at(k)) return false;
+      if (p[k] == ' ' && blank_run_at(p, n, k)) return false;
     }
     if (open == n) return true;
     const void* close = std::memchr(p + open + 1, '"', n - open - 1);
@@ -172,65 +162,41 @@ bool quiet_outside_quotes(std::string_view text) {
   return true;
 }
 
-// True when every blank of text that a blank or a tab follows stands between
-// double quotes, where the conversion changes nothing: such a line is copied
-// as it stands (a tab outside quotes is copied too, and only the columns of
-// blanks after it would depend on it).
-bool runs_only_quoted(std::string_view text) { return quiet_outside_quotes<false>(text); }
-
-}  // namespace
-
-bool holds_no_run_outside_quotes(std::string_view text) { return quiet_outside_quotes<true>(text); }
-
-namespace {
-
-// True when the conversion copies text, which begins with neither a blank nor
-// a tab, as it stands: the usual line, with single blanks only, is told at once.
-bool copied_unchanged(std::string_view text) { return holds_no_run(text) || runs_only_quoted(text); }
-
-}  // namespace
-
-// Each byte is tested together with its neighbour, sixteen (or eight) at a
-// time; the last block ends with the text and may look again at bytes already
-// seen, which cannot change the answer, so no byte is taken alone but the last.
+// True when text holds no tab and no blank followed by a blank, which the
+// usual line tells at once. Each byte is tested together with its neighbour,
+// sixteen (or eight) at a time; the last block ends with the text and may look again at
+// bytes already seen, which cannot change the answer, so no byte is taken
+// alone but the last.
 bool holds_no_run(std::string_view text) {
   const char* p = text.data();
   const std::size_t n = text.size();
-#if defined(__SSE2__)
   if (n >= 17) {
-    const __m128i blank = _mm_set1_epi8(' ');
-    const __m128i tab = _mm_set1_epi8('\t');
-    auto found = [&](const char* q) {
-      __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-      __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 1));
-      return _mm_or_si128(_mm_cmpeq_epi8(here, tab),
-                          _mm_and_si128(_mm_cmpeq_epi8(here, blank), _mm_cmpeq_epi8(next, blank)));
+    auto found = [](const char* q) {
+      const bytes::Block here = bytes::Block::load(q);
+      const bytes::Block next = bytes::Block::load(q + 1);
+      return here.equal('\t') | (here.equal(' ') & next.equal(' '));
     };
     const std::size_t last = n - 17;
     if (n <= 65) {
       // The usual line: four blocks, those past the last moved back onto it,
       // and one test of them all, however long the line is.
-      __m128i any = _mm_or_si128(_mm_or_si128(found(p), found(p + std::min<std::size_t>(16, last))),
-                                 _mm_or_si128(found(p + std::min<std::size_t>(32, last)), found(p + last)));
-      return _mm_movemask_epi8(any) == 0 && p[n - 1] != '\t';
+      auto any = (found(p) | found(p + std::min<std::size_t>(16, last))) |
+                 (found(p + std::min<std::size_t>(32, last)) | found(p + last));
+      return any.bits() == 0 && p[n - 1] != '\t';
     }
     for (std::size_t i = 0; i < last; i += 16) {
-      if (_mm_movemask_epi8(found(p + i)) != 0) return false;
+      if (found(p + i).bits() != 0) return false;
     }
-    return _mm_movemask_epi8(found(p + last)) == 0 && p[n - 1] != '\t';
+    return found(p + last).bits() == 0 && p[n - 1] != '\t';
   }
-#endif
-  auto clean8 = [p](std::size_t i) {
-    std::uint64_t here, next;
-    std::memcpy(&here, p + i, 8);
-    std::memcpy(&next, p + i + 1, 8);
-    return (bytes_equal(here, '\t') | (bytes_equal(here, ' ') & bytes_equal(next, ' '))) == 0;
-  };
-  if (n >= 9) {
-    for (std::size_t i = 0; i + 9 <= n; i += 8) {
-      if (!clean8(i)) return false;
-    }
-    return clean8(n - 9) && p[n - 1] != '\t';
+  if (kWordTricks && n >= 9) {
+    // Two words, the second moved back to end with the text.
+    auto clean8 = [p](std::size_t i) {
+      const std::uint64_t here = load_word(p + i);
+      const std::uint64_t next = load_word(p + i + 1);
+      return (bytes_equal(here, '\t') | (bytes_equal(here, ' ') & bytes_equal(next, ' '))) == 0;
+    };
+    return clean8(0) && clean8(n - 9) && p[n - 1] != '\t';
   }
   for (std::size_t i = 0; i < n; ++i) {
     if (p[i] == '\t' || (p[i] == ' ' && i + 1 < n && p[i + 1] == ' ')) return false;
@@ -238,39 +204,19 @@ bool holds_no_run(std::string_view text) {
   return true;
 }
 
-std::size_t only_indentation_changes(std::string_view source) {
-  std::size_t head = source.find_first_not_of(' ');
-  if (head == std::string_view::npos) return source.size();
-  if (source[head] == '\t' || !copied_unchanged(source.substr(head))) return std::string_view::npos;
-  return head;
+// True when the conversion copies text, which begins with neither a blank nor
+// a tab, as it stands: the usual line, with single blanks only, is told at once.
+bool copied_unchanged(std::string_view text) {
+  return holds_no_run(text) || runs_only_quoted(text);
 }
-
-namespace {
-
-// As many tabs as a line can hold cells, then the blanks of a partial cell:
-// every indentation is one stretch of this text.
-constexpr std::string_view kIndentation =
-    "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t       ";
-constexpr auto kCell = static_cast<std::size_t>(kTabWidth);
-constexpr std::size_t kMostTabs = kIndentation.size() - (kCell - 1);
-static_assert(kMostTabs * kCell + kCell - 1 >= kMostIndentation && kMostIndentation > kMaxLineRead);
 
 }  // namespace
-
-std::string_view entabbed_indentation(std::size_t blanks) {
-  const std::size_t tabs = blanks / kCell;
-  return kIndentation.substr(kMostTabs - tabs, tabs + blanks % kCell);
-}
 
 // Most lines end in a long stretch in which no byte can change (single blanks
 // between words): their indentation, or whatever comes before their last blank
 // run, goes through the conversion, and the rest is copied; indentation of
 // blanks alone needs only a tab for each whole cell and the blanks left over.
-// The output is written through a pointer into a target sized to the source,
-// since it is never longer.
-void entab_line(std::string_view source, std::string& target, int width) {
-  if (target.size() < source.size()) target.resize(source.size());
-  char* const first = target.data();
+char* entab_into(std::string_view source, char* out, int width) {
   const auto cell = static_cast<std::size_t>(width);
   // The usual line: indentation, then text with single blanks only.
   std::size_t head = source.find_first_not_of(' ');
@@ -280,30 +226,21 @@ void entab_line(std::string_view source, std::string& target, int width) {
     head = after_last_run(source);
     blanks_only = source.find_first_not_of(' ') >= head;
   }
-  char* out = first;
   if (blanks_only && cell > 1) {
     for (std::size_t n = head / cell; n > 0; --n) *out++ = '\t';
     for (std::size_t n = head % cell; n > 0; --n) *out++ = ' ';
   } else {
-    out = entab_general(source.substr(0, head), first, width);
+    out = entab_general(source.substr(0, head), out, width);
   }
-  if (head < source.size()) std::memcpy(out, source.data() + head, source.size() - head);
-  out += source.size() - head;
-  target.resize(static_cast<std::size_t>(out - first));
+  const std::size_t rest = source.size() - head;
+  if (out != source.data() + head) std::memmove(out, source.data() + head, rest);
+  return out + rest;
 }
 
-char* put_blank_run(char* out, std::size_t column, std::size_t length) {
-  constexpr auto cell = static_cast<std::size_t>(kTabWidth);
-  const std::size_t to_stop = cell - 1 - column % cell;
-  std::size_t held = length;
-  if (to_stop < length) {
-    *out++ = to_stop > 0 ? '\t' : ' ';
-    const std::size_t rest = length - to_stop - 1;
-    for (std::size_t k = rest / cell; k > 0; --k) *out++ = '\t';
-    held = rest % cell;
-  }
-  for (; held > 0; --held) *out++ = ' ';
-  return out;
+void entab_line(std::string_view source, std::string& target, int width) {
+  if (target.size() < source.size()) target.resize(source.size());
+  char* const first = target.data();
+  target.resize(static_cast<std::size_t>(entab_into(source, first, width) - first));
 }
 
 }  // namespace tarvelin

@@ -127,15 +127,8 @@ TEST(EntabDetab, AgreeWithThePlainLoopsOnRandomText) {
       if (i % 2 == 0) source.insert(source.size() / 2, 1, '\t');
       source += text;
     }
-    // Where only the indentation is said to change, the text after it comes
-    // out as it stands.
-    if (std::size_t head = only_indentation_changes(source); head != std::string_view::npos) {
-      ASSERT_EQ(reference_entab(source, 8),
-                reference_entab(source.substr(0, head), 8) + source.substr(head))
-          << "indentation only of [" << source << "]";
-    }
-    // Text said to hold no run outside quotes comes out of the conversion as
-    // it stands, and so does the same text with its tabs expanded.
+    // Text that holds no run outside quotes comes out of the conversion as it
+    // stands, and so does the same text with its tabs expanded.
     bool quoted = false;
     bool run_outside = false;
     for (std::size_t k = 0; k < source.size(); ++k) {
@@ -144,7 +137,6 @@ TEST(EntabDetab, AgreeWithThePlainLoopsOnRandomText) {
           k + 1 < source.size() && (source[k + 1] == ' ' || source[k + 1] == '\t');
       if (!quoted && (source[k] == '\t' || (source[k] == ' ' && blank_after))) run_outside = true;
     }
-    ASSERT_EQ(holds_no_run_outside_quotes(source), !run_outside) << "[" << source << "]";
     if (!run_outside) {
       detab_line(source, detabbed);
       entab_line(detabbed, entabbed);
@@ -152,6 +144,11 @@ TEST(EntabDetab, AgreeWithThePlainLoopsOnRandomText) {
       entab_line(source, entabbed);
       ASSERT_EQ(entabbed, source) << "[" << source << "]";
     }
+    // Converted where it stands, as the jobs convert the lines they build.
+    std::string in_place = source;
+    in_place.resize(
+        static_cast<std::size_t>(entab_into(in_place, in_place.data()) - in_place.data()));
+    ASSERT_EQ(in_place, reference_entab(source, 8)) << "in place [" << source << "]";
     for (int width : {8, 1, 3, 12}) {
       entab_line(source, entabbed, width);
       detab_line(source, detabbed, width);
@@ -166,38 +163,25 @@ TEST(EntabDetab, AgreeWithThePlainLoopsOnRandomText) {
 // The quick tests for a line that changes in its indentation only read blocks
 // of 16 and 8 bytes, moved back to end with the text: one tab or two blanks
 // at any position of a text of any length must still be seen, and inside
-// quotes they change nothing.
+// quotes they change nothing; after a number or indentation, and in place.
 TEST(EntabLine, SeesASingleRunAtEveryPosition) {
   for (std::size_t length = 1; length <= 140; ++length) {
     for (std::size_t at = 0; at < length; ++at) {
       for (std::string_view run : {"\t", "  ", "\"  \""}) {
         std::string source;
-        for (std::size_t i = 0; source.size() < length; ++i) source.push_back(i % 2 == 0 ? 'A' : ' ');
+        for (std::size_t i = 0; source.size() < length; ++i)
+          source.push_back(i % 2 == 0 ? 'A' : ' ');
         source.replace(at, std::min(run.size(), length - at), run.substr(0, length - at));
-        bool has_run = source.find('\t') != std::string::npos || source.find("  ") != std::string::npos;
-        ASSERT_EQ(holds_no_run(source), !has_run) << "[" << source << "]";
-        std::string indented = "     " + source;
-        std::string entabbed;
-        entab_line(indented, entabbed);
-        ASSERT_EQ(entabbed, reference_entab(indented, 8)) << "[" << indented << "]";
-        // Blanks at the start of the text join the indentation.
-        const std::string text =
-            indented.substr(std::min(indented.find_first_not_of(' '), indented.size()));
-        // A tab changes nothing by itself, but the blank before one may go;
-        // between quotes nothing changes.
-        bool changes_inside = text.starts_with('\t');
-        bool quoted = false;
-        for (std::size_t k = 0; k + 1 < text.size(); ++k) {
-          if (text[k] == '"') quoted = !quoted;
-          if (!quoted && text[k] == ' ' && (text[k + 1] == ' ' || text[k + 1] == '\t')) {
-            changes_inside = true;
-          }
+        for (std::string_view before : {"", "     ", "10 ", "100     ", "         "}) {
+          const std::string line = std::string(before) + source;
+          std::string entabbed;
+          entab_line(line, entabbed);
+          ASSERT_EQ(entabbed, reference_entab(line, 8)) << "[" << line << "]";
+          std::string in_place = line;
+          in_place.resize(
+              static_cast<std::size_t>(entab_into(in_place, in_place.data()) - in_place.data()));
+          ASSERT_EQ(in_place, entabbed) << "in place [" << line << "]";
         }
-        EXPECT_EQ(only_indentation_changes(indented) == std::string_view::npos, changes_inside)
-            << "[" << indented << "]";
-        // A tab outside quotes counts here as well.
-        EXPECT_EQ(holds_no_run_outside_quotes(source), run == "\"  \"" || !has_run)
-            << "[" << source << "]";
       }
     }
   }

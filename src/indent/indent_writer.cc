@@ -1,14 +1,13 @@
 #include "indent/indent_writer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
+#include "driver/byte_search.h"
 #include "driver/line_pass.h"
 #include "driver/text.h"
 #include "driver/whitespace.h"
-#include "driver/byte_search.h"
 #include "indent/statement_classifier.h"
 
 namespace tarvelin {
@@ -34,62 +33,6 @@ NumberText find_number(std::string_view line, std::size_t text_start) {
   return n;
 }
 
-// The position of the first of two blanks side by side at or after pos, or
-// the end of the text. Sixteen (or eight) pairs of neighbours are tested at a
-// time.
-std::size_t find_double_blank(std::string_view text, std::size_t pos) {
-  const char* const p = text.data();
-  const std::size_t n = text.size();
-  std::size_t i = pos;
-#ifdef TARVELIN_SSE2
-  const __m128i blank = _mm_set1_epi8(' ');
-  for (; i + 17 <= n; i += 16) {
-    __m128i here = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), blank);
-    __m128i next =
-        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1)), blank);
-    unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(here, next)));
-    if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found));
-  }
-#endif
-  constexpr std::uint64_t ones = 0x0101010101010101u;
-  constexpr std::uint64_t lows = ones * 0x7F;
-  constexpr std::uint64_t highs = ones * 0x80;
-  auto blanks = [](std::uint64_t word) {
-    std::uint64_t x = word ^ (ones * ' ');
-    return ~(((x & lows) + lows) | x) & highs;
-  };
-  for (; i + 9 <= n; i += 8) {
-    std::uint64_t here, next;
-    std::memcpy(&here, p + i, 8);
-    std::memcpy(&next, p + i + 1, 8);
-    if ((blanks(here) & blanks(next)) != 0) break;
-  }
-  for (; i + 1 < n; ++i) {
-    if (p[i] == ' ' && p[i + 1] == ' ') return i;
-  }
-  return n;
-}
-
-// True when entab_line could change something in the statement text (which
-// holds no tab) wherever it stands on a line after blanks and digits: two
-// blanks side by side outside double quotes. A double quote flips the quoted
-// state for the rest of the text, as entab_line counts them.
-bool holds_blank_run(std::string_view text) {
-  std::size_t counted = 0;  // the quotes before this position are counted
-  bool quoted = false;
-  for (std::size_t from = 0;;) {
-    std::size_t run = find_double_blank(text, from);
-    if (run == text.size()) return false;
-    for (; counted < run; ++counted) quoted ^= text[counted] == '"';
-    if (!quoted) return true;
-    // Inside a literal: the search goes on after the quote that closes it.
-    std::size_t close = find_byte(text, run, '"');
-    if (close == text.size()) return false;
-    counted = from = close + 1;
-    quoted = false;
-  }
-}
-
 }  // namespace
 
 int clamp_indent_spaces(std::int16_t indent_spaces) {
@@ -100,10 +43,8 @@ int clamp_indent_spaces(std::int16_t indent_spaces) {
 
 // The rebuilt line is the number field and the indentation, one run of
 // blanks after the number's digits, then the statement, which holds no tab
-// (tabs are expanded) and begins and ends with no whitespace. Unless the
-// statement holds two blanks in a row outside double quotes, entab_line would
-// change only that run, so the run is written converted and the statement
-// copied as it stands; other lines go through entab_line whole.
+// (tabs are expanded) and begins and ends with no whitespace; it is built in
+// the writer's buffer and converted there.
 std::string_view IndentWriter::indent(std::string_view line) {
   std::string_view work = line;
   if (find_byte(line, 0, '\t') != line.size()) {
@@ -137,26 +78,19 @@ std::string_view IndentWriter::indent(std::string_view line) {
   std::size_t statement_end = work.size();  // trailing whitespace and the line end go
   while (statement_end > statement_start && is_space(work[statement_end - 1])) --statement_end;
   std::string_view statement = work.substr(statement_start, statement_end - statement_start);
-  if (holds_blank_run(statement)) {
-    rebuilt_.assign(digits);
-    rebuilt_.append(blanks, ' ');
-    rebuilt_.append(statement);
-    rebuilt_.append("\r\n");
-    entab_line(rebuilt_, entabbed_);
-    return entabbed_;
-  }
-
-  // The converted run is never longer than the blanks, so this is room enough.
-  std::size_t room = digits.size() + blanks + statement.size() + 2;
+  const std::size_t room = digits.size() + blanks + statement.size() + 2;
   if (written_.size() < room) written_.resize(room);
   char* const first = written_.data();
   char* out = first;
-  for (char digit : digits) *out++ = digit;
-  out = put_blank_run(out, digits.size(), blanks);
+  std::memcpy(out, digits.data(), digits.size());
+  out += digits.size();
+  std::memset(out, ' ', blanks);
+  out += blanks;
   std::memcpy(out, statement.data(), statement.size());
   out += statement.size();
   *out++ = '\r';
   *out++ = '\n';
+  out = entab_into(std::string_view(first, static_cast<std::size_t>(out - first)), first);
   return {first, static_cast<std::size_t>(out - first)};
 }
 

@@ -46,8 +46,6 @@ class IndentWriter {
   std::int16_t indent_level_ = 0;
   std::size_t number_width_ = 0;  // digits of the last line number; 0 before the first
   std::string expanded_;
-  std::string rebuilt_;
-  std::string entabbed_;
   std::string written_;  // only grows, so most lines are written without a resize
 };
 

@@ -18,11 +18,16 @@ class LineNumberer {
   // indentation, the statement without trailing whitespace (a lone apostrophe
   // when there is none), CR LF, with blanks that reach a tab stop as tabs.
   void number(std::string_view line, std::string& written);
+  // The same, written at out, which has room for room_needed(line.size())
+  // bytes; returns the end of what was written.
+  char* number(std::string_view line, char* out);
+  // Each tab expands to at most eight blanks; the number (five digits at
+  // most), a blank, an apostrophe and the line end come on top.
+  static constexpr std::size_t room_needed(std::size_t size) { return 8 * size + 9; }
 
  private:
   std::int32_t line_counter_ = 0;
   std::string expanded_;
-  std::string rebuilt_;
 };
 
 // The /a pass over the open input into the open output.

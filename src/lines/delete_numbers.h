@@ -24,21 +24,15 @@ class NumberDeleter {
   // rest of the line, line end included, is kept, with blanks that reach a
   // tab stop as tabs.
   void rebuild(std::string_view line, std::string& written);
-  // The same line as rebuild gives, in two pieces written one after the
-  // other: each a view of written, of line or of constant text, valid until
-  // the next call and the next read.
-  struct Pieces {
-    std::string_view first;
-    std::string_view rest;
-  };
-  Pieces rebuild_parts(std::string_view line, std::string& written);
+  // The same, written at out, which has room for room_needed(line.size())
+  // bytes; returns the end of what was written.
+  char* rebuild(std::string_view line, char* out);
+  // A number that stays takes at most five digits in place of at least one.
+  static constexpr std::size_t room_needed(std::size_t size) { return size + 4; }
 
  private:
-  void rebuild_numbered(std::string_view line, const LeadingNumber& n, std::string& written);
-
   const LabelSet& labels_;
   bool first_line_ = true;
-  std::string rebuilt_;
 };
 
 // The /d pass over the input (at its first line) into the open output.

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "driver/text.h"
+#include "driver/whitespace.h"
+
 namespace tarvelin {
 namespace {
 
@@ -75,26 +78,23 @@ TEST(NumberDeleter, AnOverlongLineIsNeverCut) {
   std::string line = "40 PRINT \"" + std::string(300, 'x') + "\"\r\n";
   std::string expected = "  " + line.substr(2);
   EXPECT_EQ(rebuilt(labels_of({}), {"1", line})[1], expected);
-  // Longer indentation than a line read can hold, written in pieces too.
+  // Longer indentation than a line read can hold.
   LabelSet none = labels_of({});
   for (std::string indented : {std::string(300, ' ') + "X", "40" + std::string(300, ' ') + "X"}) {
-    NumberDeleter deleter(none);
-    std::string written;
-    (void)deleter.rebuild_parts("1", written);
-    NumberDeleter::Pieces pieces = deleter.rebuild_parts(indented, written);
-    EXPECT_EQ(std::string(pieces.first) + std::string(pieces.rest),
-              std::string((indented.size() - 1) / 8, '\t') +
-                  std::string((indented.size() - 1) % 8, ' ') + "X");
+    EXPECT_EQ(rebuilt(none, {"1", indented})[1], std::string((indented.size() - 1) / 8, '\t') +
+                                                     std::string((indented.size() - 1) % 8, ' ') +
+                                                     "X");
   }
 }
 
-// The job writes each line as two pieces, most of them views of the line or of
-// constant text; joined they must give what rebuild gives, whatever the number
-// text, the blanks after it and the rest of the line.
-TEST(NumberDeleter, PiecesJoinToTheRebuiltLine) {
-  const std::string_view numbers[] = {"",     "7",    "20",  "1234", "12345", "65535", "0020",
-                                      " 20",  "+20",  "-7",  "70000", "65556", "100",  "99999",
-                                      "\t40", "1000000"};
+// The line is built where it is written and converted there; it must be what
+// the plain steps give (the number or as many blanks as its text, the rest of
+// the line, then the tab conversion), whatever the number text, the blanks
+// after it and the rest of the line.
+TEST(NumberDeleter, AgreesWithThePlainRebuild) {
+  const std::string_view numbers[] = {"",     "7",     "20",   "1234",   "12345", "65535",
+                                      "0020", " 20",   "+20",  "-7",     "70000", "65556",
+                                      "100",  "99999", "\t40", "1000000"};
   const std::string_view rests[] = {"PRINT X\r\n", "A  B\r\n", "\tX\r\n", "", "\"a   b\"\r\n", "X"};
   LabelSet labels = labels_of({20, 100, 1234, 65535, 7});
   for (std::string_view number : numbers) {
@@ -102,18 +102,19 @@ TEST(NumberDeleter, PiecesJoinToTheRebuiltLine) {
       for (std::string_view rest : rests) {
         const std::string line = std::string(number) + std::string(blanks, ' ') + std::string(rest);
         for (bool first : {true, false}) {
-          NumberDeleter whole(labels);
-          NumberDeleter parts(labels);
-          std::string expected;
+          NumberDeleter deleter(labels);
           std::string written;
-          if (!first) {
-            whole.rebuild("1 A\r\n", expected);
-            (void)parts.rebuild_parts("1 A\r\n", written);
+          if (!first) deleter.rebuild("1 A\r\n", written);
+          deleter.rebuild(line, written);
+          const LeadingNumber n = parse_leading_number(line);
+          std::string plain = line;
+          if (n.low16() != 0) {
+            const bool keep = first || label_set_test(n.low16(), labels) != 0;
+            plain = (keep ? decimal(n.low16()) : std::string(n.end, ' ')) + line.substr(n.end);
           }
-          whole.rebuild(line, expected);
-          NumberDeleter::Pieces pieces = parts.rebuild_parts(line, written);
-          EXPECT_EQ(std::string(pieces.first) + std::string(pieces.rest), expected)
-              << "[" << line << "]" << (first ? " as the first line" : "");
+          std::string expected;
+          entab_line(plain, expected);
+          EXPECT_EQ(written, expected) << "[" << line << "]" << (first ? " as the first line" : "");
         }
       }
     }

@@ -1,11 +1,11 @@
 #include "lines/strip_remarks.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "driver/line_pass.h"
 #include "driver/text.h"
 #include "driver/whitespace.h"
-#include "lines/number_text.h"
 #include "lines/reference_grammar.h"
 #include "xref/keyword_table.h"
 
@@ -64,18 +64,13 @@ constexpr bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 void RemarkStripper::strip(std::string_view line, std::string& written) {
-  Pieces pieces = strip_parts(line, pieces_);
-  written.assign(pieces.first);
-  written.append(pieces.rest);
+  written.resize(room_needed(line.size()));
+  char* const first = written.data();
+  written.resize(static_cast<std::size_t>(strip(line, first) - first));
 }
 
-// The usual line is written from itself: when its number (if any) is already
-// in plain decimal, what stands before the line end is a stretch of the line,
-// after the blanks set in for a missing number (which join its indentation),
-// and only the indentation, or nothing, changes when blanks become tabs
-// (entab_line of a text followed by CR LF, or by an apostrophe and CR LF,
-// converts the text alone and keeps the rest).
-RemarkStripper::Pieces RemarkStripper::strip_parts(std::string_view line, std::string& written) {
+// The line is built where it is written, and converted there.
+char* RemarkStripper::strip(std::string_view line, char* out) {
   LeadingNumber n = parse_leading_number(line);
   if (n.value != 0) last_number_ = n.value;
 
@@ -85,64 +80,25 @@ RemarkStripper::Pieces RemarkStripper::strip_parts(std::string_view line, std::s
     text = line.substr(0, cut_before(line, remark, n.value != 0));
   }
 
-  std::size_t set_in = 0;  // blanks before the stretch, in place of a number
-  std::size_t start = 0;   // where the stretch begins
-  if (n.value != 0) {
-    if (!written_as_plain_decimal(line, n) || n.end > text.size()) {
-      rebuild(text, n, written);
-      return {written, {}};
-    }
-  } else if (last_number_ != 0) {
-    set_in = decimal_width(static_cast<std::uint16_t>(last_number_));
-    while (start < set_in && start < text.size() && (is_digit(text[start]) || text[start] == ' ')) {
-      ++start;
-    }
-  }
-  std::size_t pos = n.value != 0 ? n.end : start;
-  while (pos < text.size() && is_space(text[pos]) && !is_line_end(text[pos])) ++pos;
-  const std::size_t code = trim_right(text.substr(pos)).size();
-  const std::string_view kept = line.substr(start, pos + code - start);
-  const std::size_t head = only_indentation_changes(kept);
-  if (head == std::string_view::npos || set_in + head > kMostIndentation) {
-    rebuild(text, n, written);
-    return {written, {}};
-  }
-  const std::string_view end = code == 0 ? "'\r\n" : "\r\n";
-  const std::size_t kept_end = pos + code;
-  const bool end_follows = code != 0 && line.substr(kept_end, 2) == end;
-  const std::string_view indentation = entabbed_indentation(set_in + head);
-  const std::size_t from = start + head;
-  if (line.substr(0, from) == indentation) {
-    // What stands before the stretch comes out as it went in.
-    if (end_follows) return {line.substr(0, kept_end + 2), {}};
-    return {line.substr(0, kept_end), end};
-  }
-  if (end_follows) return {indentation, line.substr(from, kept_end + 2 - from)};
-  written.assign(indentation);
-  written.append(line.substr(from, kept_end - from));
-  written.append(end);
-  return {written, {}};
-}
-
-void RemarkStripper::rebuild(std::string_view text, const LeadingNumber& n, std::string& written) {
-  rebuilt_.clear();
+  char* put = out;
   std::size_t pos = 0;
   if (n.value != 0) {
-    append_decimal(rebuilt_, n.low16());
+    put = put_decimal(put, n.low16());
     pos = std::min(n.end, text.size());
   } else if (last_number_ != 0) {
-    std::size_t width = decimal_width(static_cast<std::uint16_t>(last_number_));
-    rebuilt_.append(width, ' ');
+    const std::size_t width = decimal_width(static_cast<std::uint16_t>(last_number_));
+    std::memset(put, ' ', width);
+    put += width;
     while (pos < width && pos < text.size() && (is_digit(text[pos]) || text[pos] == ' ')) ++pos;
   }
-  while (pos < text.size() && is_space(text[pos]) && !is_line_end(text[pos])) {
-    rebuilt_.push_back(text[pos++]);
-  }
+  while (pos < text.size() && is_space(text[pos]) && !is_line_end(text[pos])) *put++ = text[pos++];
   std::string_view code = trim_right(text.substr(pos));
-  if (code.empty()) rebuilt_.push_back('\'');
-  rebuilt_.append(code);
-  rebuilt_.append("\r\n");
-  entab_line(rebuilt_, written);
+  if (code.empty()) *put++ = '\'';
+  std::memcpy(put, code.data(), code.size());
+  put += code.size();
+  *put++ = '\r';
+  *put++ = '\n';
+  return entab_into(std::string_view(out, static_cast<std::size_t>(put - out)), out);
 }
 
 void strip_remarks(Run& run) {
@@ -151,10 +107,9 @@ void strip_remarks(Run& run) {
                        run.input_name.c_str(), run.output_name.c_str()),
                 /*stop_at_ctrl_z=*/true};
   RemarkStripper stripper;
-  std::string written;
   run_line_pass(run, pass, [&](std::string_view line) {
-    RemarkStripper::Pieces pieces = stripper.strip_parts(line, written);
-    run.write_output(pieces.first, pieces.rest);
+    char* room = run.output_room(RemarkStripper::room_needed(line.size()));
+    run.commit_output(static_cast<std::size_t>(stripper.strip(line, room) - room));
     return true;
   });
 }

@@ -27,22 +27,16 @@ class RemarkStripper {
   // apostrophe when there is none), CR LF; blanks that reach a tab stop become
   // tabs. Each line gives exactly one line.
   void strip(std::string_view line, std::string& written);
-  // The same line as strip gives, in two pieces written one after the other:
-  // each a view of written, of line or of constant text, valid until the next
-  // call and the next read.
-  struct Pieces {
-    std::string_view first;
-    std::string_view rest;
-  };
-  Pieces strip_parts(std::string_view line, std::string& written);
+  // The same, written at out, which has room for room_needed(line.size())
+  // bytes; returns the end of what was written.
+  char* strip(std::string_view line, char* out);
+  // The number text (five digits or blanks at most, in place of at least as
+  // many characters when they are digits), an apostrophe and the line end
+  // come on top of what the line gives.
+  static constexpr std::size_t room_needed(std::size_t size) { return size + 8; }
 
  private:
-  // The general way: the line's text without its remark, rebuilt, then converted.
-  void rebuild(std::string_view text, const LeadingNumber& n, std::string& written);
-
   std::int32_t last_number_ = 0;
-  std::string rebuilt_;
-  std::string pieces_;
 };
 
 // The /s pass over the open input into the open output.

@@ -172,10 +172,10 @@ class PlainStripper {
   std::int32_t last_ = 0;
 };
 
-// Most lines are written as pieces of themselves; whatever the number, the
-// blanks, the code, the remark and the line end, the pieces must join to the
-// line rebuilt in full.
-TEST(RemarkStripper, PiecesJoinToTheRebuiltLine) {
+// The line is built where it is written and converted there; whatever the
+// number, the blanks, the code, the remark and the line end, it must be what
+// the plain steps give.
+TEST(RemarkStripper, AgreesWithThePlainRebuild) {
   const std::string_view numbers[] = {"",    "7",     "20",    "0020", " 20",
                                       "+20", "65536", "70000", "0",    "12345"};
   const std::string_view blanks[] = {"", " ", "   ", "\t", "        ", " \t ", "       "};
@@ -195,12 +195,11 @@ TEST(RemarkStripper, PiecesJoinToTheRebuiltLine) {
               PlainStripper plain;
               std::string written;
               if (!before.empty()) {
-                (void)stripper.strip_parts(before, written);
+                stripper.strip(before, written);
                 (void)plain.strip(before);
               }
-              RemarkStripper::Pieces pieces = stripper.strip_parts(line, written);
-              ASSERT_EQ(std::string(pieces.first) + std::string(pieces.rest), plain.strip(line))
-                  << "[" << line << "] after [" << before << "]";
+              stripper.strip(line, written);
+              ASSERT_EQ(written, plain.strip(line)) << "[" << line << "] after [" << before << "]";
             }
           }
         }

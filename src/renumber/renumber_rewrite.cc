@@ -47,24 +47,7 @@ std::string_view LineRenumberer::rewrite(std::string_view line, std::string& not
 
 std::string_view LineRenumberer::rewrite(std::string_view line, char* room, std::string& notes) {
   notes.clear();
-  // The usual line holds no tab and no two blanks side by side, which one
-  // look tells; its rebuilt form then holds none either, as references are
-  // digits put in place of digits.
-  const bool plain = holds_no_run(line);
-  // Most other lines have their runs only in literals or in the gap after
-  // their own number: written with that gap converted, they need no
-  // conversion afterwards. (What stands before the number is replaced.)
-  bool gap_only = false;
-  if (!plain) {
-    const LeadingNumber own = parse_leading_number(line);
-    std::size_t gap_end = own.end;
-    while (gap_end < line.size() && (line[gap_end] == ' ' || line[gap_end] == '\t')) ++gap_end;
-    // A vertical tab or a form feed would be copied with the gap's blanks.
-    gap_only = own.low16() != 0 &&
-               (gap_end == line.size() || (line[gap_end] != '\v' && line[gap_end] != '\f')) &&
-               holds_no_run_outside_quotes(line.substr(gap_end));
-  }
-  if (plain || find_byte(line, 0, '\t') == line.size()) {
+  if (find_byte(line, 0, '\t') == line.size()) {
     text_ = line;  // nothing to expand
   } else {
     detab_line(line, work_);
@@ -95,14 +78,7 @@ std::string_view LineRenumberer::rewrite(std::string_view line, char* room, std:
   } else {
     cursor_ = 0;
   }
-  if (gap_only) {
-    // Expanded, the gap holds blanks only, and the number before it no tab.
-    const std::size_t gap_end = skip_blanks(text_, cursor_);
-    put_ = put_blank_run(put_, static_cast<std::size_t>(put_ - first), gap_end - cursor_);
-    cursor_ = gap_end;
-  } else {
-    copy_blank_run();
-  }
+  copy_blank_run();
 
   LineReferenceFinder references(text_);
   for (std::size_t at = references.next(cursor_); at != std::string_view::npos;
@@ -119,14 +95,9 @@ std::string_view LineRenumberer::rewrite(std::string_view line, char* room, std:
   put_ += tail.size();
   *put_++ = '\r';
   *put_++ = '\n';
-  std::string_view rebuilt(first, static_cast<std::size_t>(put_ - first));
-  // A line that starts with its number and holds no run is written as it is
-  // built; so is any line in which converting blank runs would change nothing.
-  if (((plain || gap_only) && own_number != 0) || only_indentation_changes(rebuilt) == 0) {
-    return rebuilt;
-  }
-  entab_line(rebuilt, entabbed_);
-  return entabbed_;
+  // Built where it is written, and converted there.
+  put_ = entab_into(std::string_view(first, static_cast<std::size_t>(put_ - first)), first);
+  return {first, static_cast<std::size_t>(put_ - first)};
 }
 
 void LineRenumberer::translate_list(std::uint32_t number, std::size_t digits_end,
@@ -177,11 +148,7 @@ void renumber_lines(Run& run, const TranslateTable& table) {
     char* room = run.output_room(LineRenumberer::room_needed(line.size()));
     std::string_view written = renumberer.rewrite(line, room, notes);
     if (!notes.empty()) run.console().out(notes);
-    if (written.data() == room) {
-      run.commit_output(written.size());
-    } else {
-      run.write_output(written);
-    }
+    run.commit_output(written.size());
     return true;
   });
 }

@@ -37,8 +37,7 @@ class LineRenumberer {
   // (cleared first), with the value as typed.
   std::string_view rewrite(std::string_view line, std::string& notes);
   // The same, building the line at room, which has at least
-  // room_needed(line.size()) bytes; the result is either the first bytes of
-  // room or a text of the renumberer's own.
+  // room_needed(line.size()) bytes; the result is the first bytes of room.
   std::string_view rewrite(std::string_view line, char* room, std::string& notes);
   // The most bytes a rebuilt line of a line of size bytes can take: each tab
   // expands to at most eight blanks, each number written (the line's own or a
@@ -64,7 +63,6 @@ class LineRenumberer {
   std::string out_;         // room for rewrite(line, notes)
   char* put_ = nullptr;     // where the next byte of the line being built goes
   std::size_t cursor_ = 0;  // into text_
-  std::string entabbed_;    // out_ with its blank runs converted, when they need it
 };
 
 // The rewrite pass: moves the input back to its start, creates the output,
