@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "driver/byte_search.h"
+#include "driver/byte_tricks.h"
 
 namespace tarvelin {
 
@@ -13,33 +13,14 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
 static_assert(kBufferSize - 1 <= UINT16_MAX, "line-end positions are kept in 16 bits");
 
-// The number of bits set.
-constexpr std::size_t bit_count(std::uint64_t bits) {
-  bits -= (bits >> 1) & 0x5555555555555555u;
-  bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
-  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-  return static_cast<std::size_t>((bits * 0x0101010101010101u) >> 56);
-}
-
 // Writes the positions of the line feeds among the count bytes at p, at most
 // 64, at out, numbered from base, and returns how many there were. The first
 // four are written whether there are that many or not, so that the usual
 // block, with one or two, takes no branch on them; out has room for four more
 // than there are line feeds. All 64 bytes at p are read.
 std::size_t note_block(const char* p, std::size_t count, std::size_t base, std::uint16_t* out) {
-  std::uint64_t bits = 0;
-#ifdef TARVELIN_SSE2
-  const __m128i lf = _mm_set1_epi8('\n');
-  for (unsigned i = 0; i < 4; ++i) {
-    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-    bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)))}
-            << (16 * i);
-  }
-#else
-  for (unsigned i = 0; i < 64; ++i) bits |= std::uint64_t{p[i] == '\n'} << i;
-#endif
-  if (count < 64) bits &= (std::uint64_t{1} << count) - 1;
-  const std::size_t found = bit_count(bits);
+  std::uint64_t bits = bytes::equal_bits64(p, count, '\n');
+  const auto found = static_cast<std::size_t>(std::popcount(bits));
   auto next = [&bits, base] {
     const auto at = static_cast<std::size_t>(std::countr_zero(bits | std::uint64_t{1} << 63));
     bits &= bits - 1;
@@ -95,7 +76,8 @@ bool InputFile::read_line(std::string& line, std::size_t max) {
     std::size_t want = std::min(max - line.size(), len_ - pos_);
     const char* start = buffer_.data() + pos_;
     const void* lf = std::memchr(start, '\n', want);
-    std::size_t take = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1 : want;
+    std::size_t take =
+        lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1 : want;
     line.append(start, take);
     pos_ += take;
     if (lf != nullptr) break;
@@ -108,7 +90,8 @@ void InputFile::note_line_ends() {
   const std::size_t to = std::min(from + kStretch, len_);
   std::size_t count = 0;
   for (std::size_t base = from; base < to; base += 64) {
-    count += note_block(buffer_.data() + base, std::min<std::size_t>(to - base, 64), base, ends_ + count);
+    count += note_block(buffer_.data() + base, std::min<std::size_t>(to - base, 64), base,
+                        ends_ + count);
   }
   end_count_ = count;
   next_end_ = 0;

@@ -2,12 +2,13 @@
 #ifndef TARVELIN_DRIVER_TEXT_H_
 #define TARVELIN_DRIVER_TEXT_H_
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#include "driver/byte_tricks.h"
 
 namespace tarvelin {
 
@@ -21,7 +22,9 @@ constexpr bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' &&
 // The 32 printable ASCII characters that are neither letters nor digits.
 constexpr bool is_punct(char c) { return c >= '!' && c <= '~' && !is_letter(c) && !is_digit(c); }
 // Only a to z change.
-constexpr char to_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char to_upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // True when the text at pos holds the letters of `upper` in any ASCII case.
 // Exactly upper.size() characters are compared; a text that ends first gives false.
@@ -56,15 +59,9 @@ inline std::size_t skip_blanks(std::string_view text, std::size_t pos) {
   const char* const p = text.data();
   const std::size_t n = text.size();
   if (pos >= n || p[pos] != ' ') return pos;  // most often, no blank at all
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; pos < n && n - pos >= 8; pos += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p + pos, 8);
-      // A byte that is not a blank leaves a non-zero byte here; the first in
-      // the text is the lowest.
-      std::uint64_t others = word ^ 0x2020202020202020u;
-      if (others != 0) return pos + static_cast<std::size_t>(std::countr_zero(others)) / 8;
-    }
+  for (; bytes::kWordTricks && n - pos >= 8; pos += 8) {
+    const std::uint64_t others = bytes::bytes_other_than(bytes::load_word(p + pos), ' ');
+    if (others != 0) return pos + bytes::first_marked(others);
   }
   while (pos < n && p[pos] == ' ') ++pos;
   return pos;

@@ -1,11 +1,11 @@
 #include "indent/statement_classifier.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
+#include "driver/byte_tricks.h"
 #include "driver/text.h"
 #include "indent/keyword_start.h"
 
@@ -14,16 +14,6 @@ namespace tarvelin {
 namespace {
 
 constexpr std::size_t kRemark = std::string_view::npos;
-
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
-constexpr std::uint64_t kLows = kOnes * 0x7F;
-constexpr std::uint64_t kHighs = kOnes * 0x80;
-
-// The high bit of every byte of word that equals c, and no other bit.
-constexpr std::uint64_t bytes_equal(std::uint64_t word, char c) {
-  std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
-  return ~(((x & kLows) + kLows) | x) & kHighs;
-}
 
 // One call's scan. Every step returns the position where the search goes on,
 // always past the position it was given, or kRemark when a remark begins.
@@ -55,25 +45,14 @@ class Scan {
   bool loop_word_end_at(std::size_t p) const {
     return space_or_apostrophe_at(p) || (p < text_.size() && text_[p] == ':');
   }
-  // The keyword's letters at p in either case. A letter's two cases differ
-  // only in the bit 0x20, which no other character can make equal to an
-  // upper-case letter, so up to eight letters are compared at once.
+  // The keyword's letters at p in either case, up to eight compared at once.
   template <std::size_t N>
   bool word_at(std::size_t p, const char (&upper)[N]) const {
     constexpr std::size_t length = N - 1;
     static_assert(length >= 1 && length <= 8);
-    if constexpr (std::endian::native == std::endian::little) {
-      if (p <= text_.size() && text_.size() - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text_.data() + p, 8);
-        std::uint64_t wanted = 0;
-        for (std::size_t i = 0; i < length; ++i) {
-          wanted |= std::uint64_t{static_cast<unsigned char>(upper[i])} << (8 * i);
-        }
-        constexpr std::uint64_t mask =
-            length == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * length)) - 1;
-        return (word & mask & (kOnes * 0xDF)) == wanted;
-      }
+    if (bytes::kWordTricks && p <= text_.size() && text_.size() - p >= 8) {
+      return bytes::equal_letters(bytes::load_word(text_.data() + p),
+                                  std::string_view(upper, length));
     }
     return matches_word(text_, p, std::string_view(upper, length));
   }
@@ -84,14 +63,11 @@ class Scan {
   std::size_t literal_end(std::size_t p) const {
     const char* const t = text_.data();
     const std::size_t n = text_.size();
-    if constexpr (std::endian::native == std::endian::little) {
-      for (; p + 8 <= n; p += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, t + p, 8);
-        std::uint64_t ends =
-            bytes_equal(word, '"') | bytes_equal(word, '\n') | bytes_equal(word, kCtrlZ);
-        if (ends != 0) return p + static_cast<std::size_t>(std::countr_zero(ends)) / 8 + 1;
-      }
+    for (; bytes::kWordTricks && p + 8 <= n; p += 8) {
+      const std::uint64_t word = bytes::load_word(t + p);
+      const std::uint64_t ends = bytes::bytes_equal(word, '"') | bytes::bytes_equal(word, '\n') |
+                                 bytes::bytes_equal(word, kCtrlZ);
+      if (ends != 0) return p + bytes::first_marked(ends) + 1;
     }
     while (p < n) {
       char c = t[p++];
