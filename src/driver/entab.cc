@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -12,6 +13,30 @@ namespace {
 using bytes::bytes_equal;
 using bytes::kWordTricks;
 using bytes::load_word;
+
+// Writes at out the run of length blanks outside quotes that begins column
+// bytes after the last tab stop reached by a tab (or the start of the text),
+// and returns the end: the first blank that fills the last column of its cell
+// becomes a tab when blanks were held before it, else stays a blank; so does
+// each that fills a further cell whole; the blanks after the last stop are
+// held, and dropped when a tab follows. Never longer than the run.
+char* put_blank_run(char* out, std::size_t column, std::size_t length, std::size_t cell,
+                    bool tab_follows) {
+  const std::size_t in_cell = cell == 8 ? column & 7 : column % cell;
+  const std::size_t to_stop = cell - 1 - in_cell;  // blanks before the first stop
+  std::size_t held = length;
+  if (to_stop < length) {
+    *out++ = to_stop > 0 ? '\t' : ' ';
+    const std::size_t rest = length - to_stop - 1;
+    const char fill = cell > 1 ? '\t' : ' ';
+    for (std::size_t k = cell == 8 ? rest >> 3 : rest / cell; k > 0; --k) *out++ = fill;
+    held = cell == 8 ? rest & 7 : rest % cell;
+  }
+  if (!tab_follows) {
+    for (; held > 0; --held) *out++ = ' ';
+  }
+  return out;
+}
 
 // Only tabs, and runs of blanks outside quotes that are longer than one blank
 // or end in a tab, can come out different from the way they went in: a single
@@ -62,26 +87,9 @@ char* entab_general(std::string_view source, char* out, int width) {
       origin = ++i;
       continue;
     }
-    // A run of blanks: the first that fills the last column of its cell
-    // becomes a tab when blanks were held before it, else stays a blank; so
-    // does each that fills a further cell whole; the blanks after the last
-    // stop are held, and dropped when a tab follows.
     std::size_t j = i;
     while (j < size && in[j] == ' ') ++j;
-    const std::size_t length = j - i;
-    const std::size_t column = cell == 8 ? (i - origin) & 7 : (i - origin) % cell;
-    const std::size_t to_stop = cell - 1 - column;  // blanks before the first stop
-    std::size_t held = length;
-    if (to_stop < length) {
-      *out++ = to_stop > 0 ? '\t' : ' ';
-      const std::size_t rest = length - to_stop - 1;
-      const char fill = cell > 1 ? '\t' : ' ';
-      for (std::size_t k = cell == 8 ? rest >> 3 : rest / cell; k > 0; --k) *out++ = fill;
-      held = cell == 8 ? rest & 7 : rest % cell;
-    }
-    if (j == size || in[j] != '\t') {
-      for (; held > 0; --held) *out++ = ' ';
-    }
+    out = put_blank_run(out, i - origin, j - i, cell, j < size && in[j] == '\t');
     i = j;
   }
   return out;
@@ -162,6 +170,39 @@ bool runs_only_quoted(std::string_view text) {
   return true;
 }
 
+// The first tab, double quote, or blank that a blank or a tab follows, at or
+// after pos, or the end of the text: nothing between them can change.
+// Sixteen bytes at a time, each with its neighbour; the last block ends with
+// the text and its bytes already seen are shifted out, so that only the last
+// byte, which has no neighbour, is taken alone.
+std::size_t first_stop(std::string_view text, std::size_t pos) {
+  const char* const p = text.data();
+  const std::size_t n = text.size();
+  auto found_at = [p](std::size_t at) {
+    const bytes::Block here = bytes::Block::load(p + at);
+    const bytes::Block next = bytes::Block::load(p + at + 1);
+    return (here.equal('\t') | here.equal('"') |
+            (here.equal(' ') & (next.equal(' ') | next.equal('\t'))))
+        .bits();
+  };
+  if (n >= 17) {
+    for (; pos + 17 <= n; pos += 16) {
+      const unsigned found = found_at(pos);
+      if (found != 0) return pos + static_cast<std::size_t>(std::countr_zero(found));
+    }
+    const std::size_t last = n - 17;
+    if (pos + 1 < n) {
+      const unsigned found = found_at(last) >> (pos - last);
+      if (found != 0) return pos + static_cast<std::size_t>(std::countr_zero(found));
+      pos = n - 1;
+    }
+  }
+  for (; pos < n; ++pos) {
+    if (p[pos] == '\t' || p[pos] == '"' || (p[pos] == ' ' && blank_run_at(p, n, pos))) return pos;
+  }
+  return n;
+}
+
 // True when text holds no tab and no blank followed by a blank, which the
 // usual line tells at once. Each byte is tested together with its neighbour,
 // sixteen (or eight) at a time; the last block ends with the text and may look again at
@@ -210,31 +251,42 @@ bool copied_unchanged(std::string_view text) {
   return holds_no_run(text) || runs_only_quoted(text);
 }
 
+// Moves the size bytes at from to out (which is at or before from).
+char* move_to(char* out, const char* from, std::size_t size) {
+  if (out != from) std::memmove(out, from, size);
+  return out + size;
+}
+
 }  // namespace
 
-// Most lines end in a long stretch in which no byte can change (single blanks
-// between words): their indentation, or whatever comes before their last blank
-// run, goes through the conversion, and the rest is copied; indentation of
-// blanks alone needs only a tab for each whole cell and the blanks left over.
+// Most lines hold at most one blank run outside quotes, their indentation or
+// the blanks after their number, and single blanks or literals after it:
+// only that run is converted, and what stands before and after it is copied
+// (or, in place, left where it is). Other lines go through the conversion up
+// to the end of their last run, and the rest is copied.
 char* entab_into(std::string_view source, char* out, int width) {
+  const char* const in = source.data();
+  const std::size_t size = source.size();
   const auto cell = static_cast<std::size_t>(width);
-  // The usual line: indentation, then text with single blanks only.
-  std::size_t head = source.find_first_not_of(' ');
-  if (head == std::string_view::npos) head = source.size();
-  bool blanks_only = true;
-  if (head < source.size() && (source[head] == '\t' || !copied_unchanged(source.substr(head)))) {
-    head = after_last_run(source);
-    blanks_only = source.find_first_not_of(' ') >= head;
+  // An indented line begins with its run; any other is most often copied.
+  const bool indented = size >= 2 && in[0] == ' ' && (in[1] == ' ' || in[1] == '\t');
+  if (!indented && holds_no_run(source)) return move_to(out, in, size);
+  const std::size_t stop = indented ? 0 : first_stop(source, 0);
+  if (stop < size && in[stop] == ' ') {
+    // The first run: no tab stands before it, so its column is its position.
+    const std::size_t end = skip_blanks(source, stop);
+    if (end == size || (in[end] != '\t' && copied_unchanged(source.substr(end)))) {
+      out = move_to(out, in, stop);
+      out = put_blank_run(out, stop, end - stop, cell, false);
+      return move_to(out, in + end, size - end);
+    }
+  } else if (runs_only_quoted(source.substr(stop))) {
+    // A tab or a literal first, and no run outside quotes after it.
+    return move_to(out, in, size);
   }
-  if (blanks_only && cell > 1) {
-    for (std::size_t n = head / cell; n > 0; --n) *out++ = '\t';
-    for (std::size_t n = head % cell; n > 0; --n) *out++ = ' ';
-  } else {
-    out = entab_general(source.substr(0, head), out, width);
-  }
-  const std::size_t rest = source.size() - head;
-  if (out != source.data() + head) std::memmove(out, source.data() + head, rest);
-  return out + rest;
+  const std::size_t head = after_last_run(source);
+  out = entab_general(source.substr(0, head), out, width);
+  return move_to(out, in + head, size - head);
 }
 
 void entab_line(std::string_view source, std::string& target, int width) {

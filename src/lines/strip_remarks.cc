@@ -91,7 +91,10 @@ char* RemarkStripper::strip(std::string_view line, char* out) {
     put += width;
     while (pos < width && pos < text.size() && (is_digit(text[pos]) || text[pos] == ' ')) ++pos;
   }
-  while (pos < text.size() && is_space(text[pos]) && !is_line_end(text[pos])) *put++ = text[pos++];
+  const std::size_t indentation = pos;
+  while (pos < text.size() && is_space(text[pos]) && !is_line_end(text[pos])) ++pos;
+  std::memcpy(put, text.data() + indentation, pos - indentation);
+  put += pos - indentation;
   std::string_view code = trim_right(text.substr(pos));
   if (code.empty()) *put++ = '\'';
   std::memcpy(put, code.data(), code.size());
