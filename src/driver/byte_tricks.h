@@ -70,17 +70,38 @@ constexpr std::size_t first_marked(std::uint64_t marks) {
   return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
 }
 
-// True when the first upper.size() bytes of word (1 to 8) are the letters of
-// upper (upper-case letters) in either case. A letter's two cases differ only
-// in the bit 0x20, and no other byte loses that bit into an upper-case letter.
-constexpr bool equal_letters(std::uint64_t word, std::string_view upper) {
-  std::uint64_t wanted = 0;
-  for (std::size_t i = 0; i < upper.size(); ++i) {
-    wanted |= std::uint64_t{static_cast<unsigned char>(upper[i])} << (8 * i);
+// The first size bytes at p (size below 8) and NULs after them.
+inline std::uint64_t load_short_word(const char* p, std::size_t size) {
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
   }
-  const std::uint64_t mask =
-      upper.size() == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * upper.size())) - 1;
-  return (word & mask & (kOnes * 0xDF)) == wanted;
+  return word;
+}
+
+// A word of one to eight upper-case letters, to be found in the first bytes of
+// a word in either case. A letter's two cases differ only in the bit 0x20,
+// and no other byte loses that bit into an upper-case letter.
+class Letters {
+ public:
+  constexpr Letters() = default;
+  constexpr explicit Letters(std::string_view upper) {
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+      letters_ |= std::uint64_t{static_cast<unsigned char>(upper[i])} << (8 * i);
+      mask_ |= std::uint64_t{0xDF} << (8 * i);
+    }
+  }
+  constexpr bool at(std::uint64_t word) const { return (word & mask_) == letters_; }
+
+ private:
+  std::uint64_t letters_ = 0;
+  std::uint64_t mask_ = 0;
+};
+
+// True when the first upper.size() bytes of word (1 to 8) are the letters of
+// upper (upper-case letters) in either case.
+constexpr bool equal_letters(std::uint64_t word, std::string_view upper) {
+  return Letters(upper).at(word);
 }
 constexpr bool equal_letters_plain(std::uint64_t word, std::string_view upper) {
   for (std::size_t i = 0; i < upper.size(); ++i) {

@@ -45,6 +45,13 @@ TEST(ByteTricks, WordTestsAgreeWithTheirTwins) {
       }
     }
   }
+  // A short word is the bytes there and NULs after them.
+  for (std::size_t size = 0; size < 8; ++size) {
+    char padded[8] = {};
+    const std::string text = "\x80 Ab\"\t\xff\x01";
+    text.copy(padded, size);
+    ASSERT_EQ(load_short_word(text.data(), size), load_word(padded)) << size;
+  }
   // The letters themselves, in every mix of cases, and their neighbours in the code table.
   const std::string_view upper = "FUNCTION";
   for (unsigned cases = 0; cases < 256; ++cases) {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
+#include "driver/byte_tricks.h"
 #include "driver/text.h"
 
 namespace tarvelin {
@@ -86,43 +85,22 @@ constexpr std::array<LetterRange, 26> kByFirstLetter = [] {
   return ranges;
 }();
 
-// Eight characters as one word, byte i of the text in byte i of memory.
-constexpr std::uint64_t byte_at(std::size_t i, unsigned char value) {
-  const std::size_t shift = std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i;
-  return std::uint64_t{value} << shift;
-}
-
-constexpr std::uint64_t kCaseBits = 0x2020202020202020u;
-
-// Each keyword's compared letters in lower case, and the bytes they fill.
-struct KeywordPattern {
-  std::uint64_t letters = 0;
-  std::uint64_t mask = 0;
-};
-constexpr std::array<KeywordPattern, kKeywords.size()> kPatterns = [] {
-  std::array<KeywordPattern, kKeywords.size()> patterns{};
+// Each keyword's compared letters.
+constexpr std::array<bytes::Letters, kKeywords.size()> kPatterns = [] {
+  std::array<bytes::Letters, kKeywords.size()> patterns{};
   for (std::size_t i = 0; i < kKeywords.size(); ++i) {
-    for (std::size_t j = 0; j < kKeywords[i].compared; ++j) {
-      patterns[i].letters |= byte_at(j, static_cast<unsigned char>(kKeywords[i].word[j] | 0x20));
-      patterns[i].mask |= byte_at(j, 0xFF);
-    }
+    patterns[i] = bytes::Letters(kKeywords[i].word.substr(0, kKeywords[i].compared));
   }
   return patterns;
 }();
 static_assert(std::all_of(kKeywords.begin(), kKeywords.end(),
                           [](const ReferenceKeyword& k) { return k.compared <= 8; }));
 
-// The eight characters from k on (NULs past the end of the line) with bit 5
-// set in each: a byte then equals a lower case letter exactly when the
-// character was that letter in either case, and a NUL equals none.
-std::uint64_t folded_word(std::string_view line, std::size_t k) {
-  std::uint64_t word = 0;
-  if (line.size() - k >= 8) {
-    std::memcpy(&word, line.data() + k, 8);
-  } else {
-    std::memcpy(&word, line.data() + k, line.size() - k);
-  }
-  return word | kCaseBits;
+// The eight characters from k on, NULs past the end of the line (which
+// match no letter).
+std::uint64_t word_at(std::string_view line, std::size_t k) {
+  if (line.size() - k >= 8) return bytes::load_word(line.data() + k);
+  return bytes::load_short_word(line.data() + k, line.size() - k);
 }
 
 // The search stops only where the first two letters of a keyword stand, so
@@ -130,9 +108,13 @@ std::uint64_t folded_word(std::string_view line, std::size_t k) {
 // of a folded word; within a letter the keywords exclude one another.
 const ReferenceKeyword* match_keyword(std::string_view line, std::size_t k) {
   const LetterRange& range = kByFirstLetter[static_cast<std::size_t>(to_upper(line[k]) - 'A')];
-  const std::uint64_t word = folded_word(line, k);
+  const std::uint64_t word = word_at(line, k);
   for (std::size_t i = range.begin; i < range.end; ++i) {
-    if ((word & kPatterns[i].mask) == kPatterns[i].letters) return &kKeywords[i];
+    const bool match =
+        bytes::kWordTricks
+            ? kPatterns[i].at(word)
+            : matches_word(line, k, kKeywords[i].word.substr(0, kKeywords[i].compared));
+    if (match) return &kKeywords[i];
   }
   return nullptr;
 }
