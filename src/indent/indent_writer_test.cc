@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/whitespace.h"
+
 namespace tarvelin {
 namespace {
 
@@ -192,6 +194,48 @@ TEST(IndentWriter, ClampsTheBlanksPerLevel) {
     int used;
   } cases[] = {{-32768, 3}, {-1, 3}, {0, 0}, {4, 4}, {10, 10}, {11, 10}, {25, 10}, {32767, 10}};
   for (const Case& c : cases) EXPECT_EQ(clamp_indent_spaces(c.given), c.used) << c.given;
+}
+
+// The writer builds the number field, the indentation and the statement where
+// they are written and converts them there; that must be entab_line of the
+// plainly rebuilt line.
+TEST(IndentWriter, AgreesWithThePlainRebuild) {
+  const std::string_view statements[] = {
+      "X",
+      "",
+      "PRINT A; B",
+      "A$ = \"  \"",
+      "A$ = \"  \"  ' note",
+      "A  B",
+      "PRINT \"A  B\"; \"C\"  :  X",
+      "PRINT \"unclosed  literal",
+      "\"\"  X",
+      "X = 1                  ' far",
+  };
+  const std::string_view numbers[] = {"", "1", "10", "1234567", "12345678", "123456789012345"};
+  for (int spaces : {0, 1, 3, 4, 7, 8, 10}) {
+    for (std::string_view number : numbers) {
+      for (std::string_view statement : statements) {
+        for (int depth = 0; depth <= 12; ++depth) {
+          IndentWriter writer(spaces, false);
+          std::string written;
+          // A numbered line first, so that an unnumbered line gets the blank field.
+          if (number.empty()) writer.indent(std::string("7 X\r\n"), written);
+          for (int d = 0; d < depth; ++d) writer.indent("FOR I = 1 TO 2\r\n", written);
+          std::string line = std::string(number) + " " + std::string(statement) + "\r\n";
+          writer.indent(line, written);
+
+          std::string rebuilt = number.empty() ? std::string(2, ' ') : std::string(number) + " ";
+          rebuilt.append(static_cast<std::size_t>(depth * spaces), ' ');
+          rebuilt += std::string(statement) + "\r\n";
+          std::string expected;
+          entab_line(rebuilt, expected);
+          EXPECT_EQ(written, expected) << "spaces " << spaces << " number '" << number << "' depth "
+                                       << depth << " statement '" << statement << "'";
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
