@@ -253,7 +253,7 @@ bool copied_unchanged(std::string_view text) {
 
 // Moves the size bytes at from to out (which is at or before from).
 char* move_to(char* out, const char* from, std::size_t size) {
-  if (out != from) std::memmove(out, from, size);
+  if (out != from && size != 0) std::memmove(out, from, size);
   return out + size;
 }
 

@@ -82,8 +82,7 @@ std::string_view IndentWriter::indent(std::string_view line) {
   if (written_.size() < room) written_.resize(room);
   char* const first = written_.data();
   char* out = first;
-  std::memcpy(out, digits.data(), digits.size());
-  out += digits.size();
+  out = std::copy(digits.begin(), digits.end(), out);  // no digits: no number field
   std::memset(out, ' ', blanks);
   out += blanks;
   std::memcpy(out, statement.data(), statement.size());
