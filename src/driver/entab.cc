@@ -268,10 +268,13 @@ char* entab_into(std::string_view source, char* out, int width) {
   const char* const in = source.data();
   const std::size_t size = source.size();
   const auto cell = static_cast<std::size_t>(width);
-  // An indented line begins with its run; any other is most often copied.
-  const bool indented = size >= 2 && in[0] == ' ' && (in[1] == ' ' || in[1] == '\t');
-  if (!indented && holds_no_run(source)) return move_to(out, in, size);
-  const std::size_t stop = indented ? 0 : first_stop(source, 0);
+  // The usual run is the indentation, or the blanks after a line number; any
+  // other line is most often copied.
+  std::size_t stop = skip_digits(source, 0);
+  if (stop + 1 >= size || in[stop] != ' ' || (in[stop + 1] != ' ' && in[stop + 1] != '\t')) {
+    if (holds_no_run(source)) return move_to(out, in, size);
+    stop = first_stop(source, 0);
+  }
   if (stop < size && in[stop] == ' ') {
     // The first run: no tab stands before it, so its column is its position.
     const std::size_t end = skip_blanks(source, stop);
