@@ -71,9 +71,6 @@ bool unprivileged_or_skip(std::string& why) {
 
 class FileFaults : public ::testing::TestWithParam<WritingJob> {
  protected:
-  void SetUp() override {
-    if (!job_built(GetParam())) GTEST_SKIP() << "/" << GetParam().name << " is not built yet";
-  }
   const WritingJob& job() const { return GetParam(); }
   ProcessResult run(const std::string& input, const std::string& output,
                     bool unprivileged = false) {
