@@ -42,8 +42,8 @@ TEST(DeleteJob, WritesShortProgramsByteForByte) {
     std::string expected;
   };
   const Row rows[] = {
-      {"a last line without line end is written without one",
-       "10 GOTO 30\r\n20 PRINT\r\n30 END", "10 GOTO 30\r\n   PRINT\r\n30 END\x1a"},
+      {"a last line without line end is written without one", "10 GOTO 30\r\n20 PRINT\r\n30 END",
+       "10 GOTO 30\r\n   PRINT\r\n30 END\x1a"},
       // The first piece of 257 bytes ends inside the blanks after the number.
       {"blanks after a number that run past the first piece",
        "5 PRINT \"START\"\r\n10" + std::string(300, ' ') + "PRINT \"A\"\r\n",
