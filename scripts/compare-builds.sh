@@ -107,7 +107,7 @@ fi
 # forms; a generated program takes two of each, in turn, to keep the count down.
 cases=$work/cases
 rm -rf "$cases" "$work/differ" "$work/run"
-mkdir -p "$cases"
+mkdir -p "$cases" "$work/differ"
 plain_jobs=(/a /d /s /k /v /x /l)
 indent_forms=("" 2 "4,X" ",x" 0 10 11 "-1" "3	X")
 renumber_forms=("" "100,,5" "1000,10,100" "10,5,5" ",,1" "65000,,100" "1	2	3" "5,100" "100,	20,	10")

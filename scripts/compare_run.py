@@ -67,16 +67,21 @@ def main():
             cases = [line.rstrip("\n").split("\t") for line in f if line.strip()]
         for number, (input_path, *words) in enumerate(cases):
             folder = os.path.join(scratch, str(number))
-            old = run(old_exe, os.path.join(folder, "old"), input_path, words)
-            new = run(new_exe, os.path.join(folder, "new"), input_path, words)
-            compared += 1
-            found = differences(old, new)
             name = "%s %s" % (input_path, " ".join(words))
+            compared += 1
+            try:
+                old = run(old_exe, os.path.join(folder, "old"), input_path, words)
+                new = run(new_exe, os.path.join(folder, "new"), input_path, words)
+                found = differences(old, new)
+            except Exception as e:  # a case that cannot be run counts as a difference
+                found = ["not run: %r" % e]
             if found:
                 differ += 1
                 kept = os.path.join(work, "differ", "%s-%d" % (os.path.basename(case_file), number))
                 shutil.rmtree(kept, ignore_errors=True)
-                shutil.move(folder, kept)
+                os.makedirs(folder, exist_ok=True)
+                os.makedirs(os.path.dirname(kept), exist_ok=True)
+                os.rename(folder, kept)
                 with open(os.path.join(kept, "case.txt"), "w", encoding="utf-8") as f:
                     f.write(name + "\n" + "\n".join(found) + "\n")
                 print("DIFFER %s: %s (kept in %s)" % (name, "; ".join(found), kept), flush=True)
