@@ -98,9 +98,7 @@ class Lexer {
   // or an end, and returns that one; the tokens before it are passed over.
   Lexeme next_kept() {
     for (;;) {
-      // A byte that is a token of its own whatever follows it, and not one
-      // of those kept, is passed over without being read as a token.
-      while (p_ != end_ && passed_over_[*p_]) ++p_;
+      pass_over();
       Lexeme token = next();
       if (token.kind == rules_.long_class || token.kind == class_line_end ||
           token.kind == class_end) {
@@ -116,6 +114,37 @@ class Lexer {
   }
   static bool is_either_case(unsigned char c, char upper) {
     return (c | 0x20) == (static_cast<unsigned char>(upper) | 0x20);
+  }
+
+  // Takes the bytes from p_ on that are tokens of their own and not kept by
+  // next_kept(), whatever follows them, without reading them as tokens; in
+  // the number grammar, whose letters are tokens of their own, an R with no
+  // E M after it is one of them.
+  void pass_over() {
+    const unsigned char* p = skip_passed(p_);
+    // An R of the number grammar with the look-ahead it needs in view.
+    while (p != end_ && passed_over_[*p] == kPassedUnlessRemark && end_ - p >= 3 &&
+           !(is_either_case(p[1], 'E') && is_either_case(p[2], 'M'))) {
+      p = skip_passed(p + 1);
+    }
+    p_ = p;
+  }
+
+  // Where the bytes from p on that pass_over() takes whatever follows them
+  // leave off. Before stop_ a byte ends the run, so the end of the view
+  // needs no look.
+  const unsigned char* skip_passed(const unsigned char* p) const {
+    if (p >= stop_) return end_;
+    while (passed_over_[*p] == kPassed) ++p;
+    return p;
+  }
+
+  // Reads from [begin, end) from now on.
+  void set_view(const unsigned char* begin, const unsigned char* end) {
+    p_ = begin;
+    end_ = end;
+    stop_ = end;
+    while (stop_ != begin && passed_over_[stop_[-1]] == kPassed) --stop_;
   }
 
   // REQUIRES: at least need_ bytes in view, or the end of the input in view.
@@ -196,12 +225,16 @@ class Lexer {
   const TokenRules rules_;
   const std::size_t longest_;  // the bytes a long token reaches at most: capacity, at least 1
   const std::size_t need_;     // the bytes a token reaches at most, the R E M look-ahead included
-  std::array<bool, 256> continues_{};    // the bytes that go on a long token
-  std::array<bool, 256> passed_over_{};  // see next_kept()
+  std::array<bool, 256> continues_{};  // the bytes that go on a long token
+  // What pass_over() does with a byte: reads it as a token, or passes it over
+  // (an R of the number grammar when no E M follows it).
+  enum PassOver : std::uint8_t { kRead, kPassed, kPassedUnlessRemark };
+  std::array<PassOver, 256> passed_over_{};
 
   // The tokens are read from [p_, end_): the source's own view, or the window.
   const unsigned char* p_;
   const unsigned char* end_;
+  const unsigned char* stop_;  // only bytes that pass_over() takes follow it
   // The source's view, all of which the source still holds as not taken.
   const unsigned char* view_begin_;
   const unsigned char* view_end_;
@@ -224,14 +257,17 @@ Lexer<Bytes>::Lexer(Bytes& bytes, const TokenRules& rules, std::uint16_t capacit
   for (std::size_t b = 0; b < 256; ++b) {
     std::int16_t k = char_class[b];
     continues_[b] = k == class_digit || (rules.letters_continue && k == class_letter);
-    // Starts no long token, literal or remark (an R might), and is kept by no one.
-    passed_over_[b] = k != rules.long_class && k != class_quote && k != class_remark &&
-                      k != class_line_end && k != class_end &&
-                      !is_either_case(static_cast<unsigned char>(b), 'R');
+    // Starts no long token, literal or remark, and is kept by no one.
+    bool passed = k != rules.long_class && k != class_quote && k != class_remark &&
+                  k != class_line_end && k != class_end;
+    passed_over_[b] = !passed                                               ? kRead
+                      : !is_either_case(static_cast<unsigned char>(b), 'R') ? kPassed
+                                                                            : kPassedUnlessRemark;
   }
   std::string_view view = bytes_.buffered();
-  view_begin_ = p_ = reinterpret_cast<const unsigned char*>(view.data());
-  view_end_ = end_ = p_ + view.size();
+  view_begin_ = reinterpret_cast<const unsigned char*>(view.data());
+  view_end_ = view_begin_ + view.size();
+  set_view(view_begin_, view_end_);
 }
 
 template <BufferedBytes Bytes>
@@ -240,8 +276,7 @@ void Lexer<Bytes>::fill() {
   auto* window = reinterpret_cast<unsigned char*>(window_.data());
   if (in_window_ && p_ >= window + window_view_) {
     // What is left of the window stands at the start of the source's view.
-    p_ = view_begin_ + (p_ - (window + window_view_));
-    end_ = view_end_;
+    set_view(view_begin_ + (p_ - (window + window_view_)), view_end_);
     in_window_ = false;
     if (view_left() >= need_) return;
   }
@@ -273,8 +308,7 @@ void Lexer<Bytes>::fill() {
       window_view_ = n;
     }
   }
-  p_ = window;
-  end_ = window + n;
+  set_view(window, window + n);
   in_window_ = true;
 }
 
