@@ -112,13 +112,14 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
     if (mode == 'L') {
       label_index.emplace();
       read_labels(run, labels, *label_index);
-      label_index->entries();  // sorted in now, while running out of memory leaves no output file
+      label_index->finish();  // sorted now, so that running out of memory leaves no output file
     } else {
       char upper[kTokenCapacity + 1];
       read_all(run, kNameRules, [&](std::string_view token, std::uint32_t line) {
         for (std::size_t i = 0; i < token.size(); ++i) upper[i] = to_upper(token[i]);
         names.add(std::string_view(upper, token.size()), line);
       });
+      names.finish();
     }
   } catch (const std::bad_alloc&) {
     run.abort("Out of memory.");
