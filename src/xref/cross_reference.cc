@@ -1,5 +1,6 @@
 #include "xref/cross_reference.h"
 
+#include <cassert>
 #include <new>
 #include <optional>
 #include <string>
@@ -54,11 +55,11 @@ void read_all(Run& run, const TokenRules& rules, Take&& take) {
 }
 
 // Adds every number token whose value is in labels to index.
-void read_labels(Run& run, const LabelSet* labels, LabelIndex& index) {
+void read_labels(Run& run, const LabelSet& labels, LabelIndex& index) {
   // The set's bits, copied once so that the test per number stays inline.
-  std::vector<std::uint8_t> wanted(labels != nullptr ? labels->bit_count() : 0);
+  std::vector<std::uint8_t> wanted(labels.bit_count());
   for (std::uint16_t n = 0; n < wanted.size(); ++n) {
-    wanted[n] = label_set_test(n, *labels) != 0 ? 1 : 0;
+    wanted[n] = label_set_test(n, labels) != 0 ? 1 : 0;
   }
   read_all(run, kNumberRules, [&](std::string_view token, std::uint32_t line) {
     std::uint16_t value = number_value(token);
@@ -99,6 +100,8 @@ std::string_view report_title(char mode) {
 }
 
 void cross_reference(Run& run, char mode, const LabelSet* labels) {
+  assert(std::string_view("KVXL").find(mode) != std::string_view::npos);
+  assert(mode != 'L' || labels != nullptr);
   std::string title(report_title(mode));
   Console& console = run.console();
   console.out(kHeading);
@@ -111,7 +114,7 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
   try {
     if (mode == 'L') {
       label_index.emplace();
-      read_labels(run, labels, *label_index);
+      read_labels(run, *labels, *label_index);
       label_index->finish();  // sorted now, so that running out of memory leaves no output file
     } else {
       char upper[kTokenCapacity + 1];
