@@ -457,6 +457,21 @@ TEST(Lexer, AgreesWithTheOracleOnAnInputFileAcrossItsLoads) {
       ASSERT_EQ((Token{token.kind, std::string(token.text)}), expected[i])
           << "token " << i << " (" << grammar.name << ")";
     }
+
+    auto again = InputFile::open(dir.file("IN.BAS"));
+    ASSERT_NE(again, nullptr);
+    Lexer<InputFile> kept(*again, grammar.rules, grammar.capacity);
+    std::size_t count = 0;
+    for (const Token& want : expected) {
+      if (want.kind != grammar.rules.long_class && want.kind != class_line_end &&
+          want.kind != class_end) {
+        continue;
+      }
+      Lexeme token = kept.next_kept();
+      ASSERT_EQ((Token{token.kind, std::string(token.text)}), want)
+          << "kept token " << count << " (" << grammar.name << ")";
+      ++count;
+    }
   }
 }
 
