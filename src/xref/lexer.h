@@ -202,19 +202,20 @@ class Lexer {
   }
 
   // The first byte from p on that ends a literal (a double quote, LF or
-  // Ctrl-Z) or a remark (LF or Ctrl-Z), or end when none does.
+  // Ctrl-Z) or a remark (LF or Ctrl-Z), or end when none does. Each search
+  // ends where the one before found its byte, so that a text with no line
+  // ends is not looked at over and over up to the end of the view.
   static const unsigned char* find_skip_end(const unsigned char* p, const unsigned char* end,
                                             bool literal) {
-    std::size_t n = static_cast<std::size_t>(end - p);
-    const void* lf = std::memchr(p, '\n', n);
-    if (lf != nullptr) n = static_cast<std::size_t>(static_cast<const unsigned char*>(lf) - p);
-    const void* z = std::memchr(p, 0x1A, n);
-    if (z != nullptr) n = static_cast<std::size_t>(static_cast<const unsigned char*>(z) - p);
-    if (literal) {
-      const void* quote = std::memchr(p, '"', n);
-      if (quote != nullptr) return static_cast<const unsigned char*>(quote);
-    }
-    return n == static_cast<std::size_t>(end - p) ? end : p + n;
+    const unsigned char* found = end;
+    auto search = [&](unsigned char c) {
+      const void* at = std::memchr(p, c, static_cast<std::size_t>(found - p));
+      if (at != nullptr) found = static_cast<const unsigned char*>(at);
+    };
+    if (literal) search('"');
+    search('\n');
+    search(0x1A);
+    return found;
   }
 
   // Brings at least need_ bytes into view, or all that are left.
