@@ -6,12 +6,12 @@ survive, the same bytes for the same seed.
 
 writes OUT_DIR/h00000.bas ... : numbered, unnumbered and mixed programs of
 jumps, blocks, remarks, metacommands, literals and DATA, with tabs, vertical
-tabs, form feeds, NUL, CR alone, LF alone, bytes of 0x80 and above (0xFF
-too), Ctrl-Z at a line start and inside a line, unterminated quotes, lines
-of more than 257 characters, names and numbers past the token capacity, runs
-of blanks and tabs for the tab conversion, out-of-order, repeated and too
-large line numbers, and files with no final line end. Uses only the
-standard library.
+tabs, form feeds, NUL, CR alone (in a few programs at every line end), LF
+alone, bytes of 0x80 and above (0xFF too), Ctrl-Z at a line start and
+inside a line, unterminated quotes, lines of more than 257 characters, names
+and numbers past the token capacity, runs of blanks and tabs for the tab
+conversion, out-of-order, repeated and too large line numbers, and files
+with no final line end. Uses only the standard library.
 """
 
 import argparse
@@ -149,6 +149,7 @@ class Maker:
                 if numbers:
                     numbers[r.randrange(len(numbers))] = r.choice((0, 5, 65529, 65530, 70000, numbers[0]))
         targets = [n for n in numbers if 0 < n < 65530] or [10]
+        no_line_feeds = r.random() < 0.03  # every line ended by CR alone
         lines = []
         for i in range(count):
             parts = [self.statement(targets) for _ in range(r.choice((1, 1, 1, 2, 3)))]
@@ -169,6 +170,8 @@ class Maker:
                 line = ""
             line = self.spoil(line)
             ending = r.choices(("\r\n", "\n", "\r", "\n\r", "\r\r\n"), (90, 5, 2, 1, 2))[0]
+            if no_line_feeds:
+                ending = "\r"
             lines.append(line + ending)
         if lines and r.random() < 0.05:
             lines.insert(r.randrange(len(lines) + 1), "\x1a" + r.choice(("", "\r\n", "10 PRINT\r\n")))
