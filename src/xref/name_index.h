@@ -123,10 +123,9 @@ class NameIndex {
   const Entries& entries() const;
 
  private:
-  static constexpr std::uint32_t kFree = 0xFFFFFFFF;  // the record of a slot with no name
-  static constexpr std::uint32_t kPassedOver =
-      0x80000000;                                // set in the record of a name not wanted
-  static constexpr std::size_t kShortName = 12;  // held in the slot itself
+  static constexpr std::uint32_t kFree = 0xFFFFFFFF;        // the record of a slot with no name
+  static constexpr std::uint32_t kPassedOver = 0x80000000;  // in the record of a name not wanted
+  static constexpr std::size_t kShortName = 12;             // held in the slot itself
 
   // A name seen before, in 32 bytes: its hash, its record, the last line it
   // was added on, and its text when that is short; a longer name's text is
