@@ -12,12 +12,11 @@
 namespace tarvelin {
 
 // Labels kept in ascending numeric order. An addition only notes the label
-// and the line, in constant time; finish() sorts the notes into the entries,
-// by counting, in time linear in their number and the
-// label range, so that neither a tree walk per reference nor an allocation
-// per label slows a program with many labels. A note takes two bytes, and a
-// line a few, in blocks that are never copied, as every page a run touches
-// costs it time.
+// and the line, in constant time; finish() sorts the notes into the entries
+// by counting, in time linear in their number and the label range, so that
+// neither a tree walk per reference nor an allocation per label slows a
+// program with many labels. A note takes two bytes, and a line a few, in
+// blocks that are never copied, as every page a run touches costs it time.
 class LabelIndex {
  public:
   // Labels are below it, as line numbers are.
