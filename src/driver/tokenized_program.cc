@@ -236,7 +236,7 @@ class Lister {
         } else if (c == 0x1F) {
           append_mbf_double(out, bytes);
         } else {
-          out += static_cast<char>('0' + (c - 0x11));
+          append_unsigned(out, c - 0x11u, 10);
         }
         if (out.size() > before) last = static_cast<unsigned char>(out.back());
         i += 1 + size;
