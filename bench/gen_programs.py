@@ -13,6 +13,12 @@ writes into OUT_DIR:
   labels-65k.bas       65,000 lines, every one a jump target
 Every line ends in CR LF; no file ends with a Ctrl-Z line. Uses only the
 standard library.
+
+  gen_programs.py OUT_DIR --small N [--seed N]
+
+writes only small-001.bas to small-N.bas instead: numbered programs of 1 to
+600 lines, each under 64 KB, the size the interpreter holds (for the tests
+that compare the tokenized form with the text form).
 """
 
 import argparse
@@ -353,8 +359,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("out_dir")
     parser.add_argument("--seed", type=int, default=1988)
+    parser.add_argument("--small", type=int, default=0,
+                        help="write only this many small numbered programs")
     args = parser.parse_args()
     os.makedirs(args.out_dir, exist_ok=True)
+    if args.small:
+        for i in range(args.small):
+            rng = random.Random(args.seed * 1000 + 100 + i)
+            lines = numbered_program(rng, rng.randint(1, 600))
+            assert sum(len(l) + 2 for l in lines) < 65536
+            write(os.path.join(args.out_dir, "small-%03d.bas" % (i + 1)), lines)
+        return
     plan = [
         ("numbered-10k.bas", numbered_program, 10000),
         ("numbered-16k.bas", numbered_program, 16250),

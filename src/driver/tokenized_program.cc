@@ -129,7 +129,8 @@ class Lister {
       }
       previous_number = number;
       append_unsigned(*out_, number, 10);
-      *out_ += ' ';
+      // A blank between number and text, unless the text starts with a tab.
+      if (file_.size() - number_at > 2 && file_[number_at + 2] != '\t') *out_ += ' ';
       std::size_t end = 0;
       if (!list_line(pos, number_at + 2, end, result)) return result;
       *out_ += "\r\n";
@@ -184,6 +185,7 @@ class Lister {
           if (c == kQuote) mode = mode == data ? data_string : data;
           if (c == kColon && mode == data) mode = code;
           out += static_cast<char>(c);
+          if (c == '\n' && mode == data) out += '\r';
           last = c;
           ++i;
           continue;
@@ -244,6 +246,7 @@ class Lister {
       }
       if (c < 0x80) {
         out += static_cast<char>(c);
+        if (c == '\n') out += '\r';  // a line feed in a statement lists as LF CR
         last = c;
         ++i;
         continue;

@@ -109,6 +109,28 @@ TEST(TokenizedListing, ListsEachLineAsTheTextSave) {
   }
 }
 
+// The blank after the line number, and line feeds within a line.
+TEST(TokenizedListing, LineShapes) {
+  struct Row {
+    const char* name;
+    std::string_view bytes;
+    std::string_view line;
+  } rows[] = {
+      {"text starting with a tab takes no blank", "\t\x91", "10\tPRINT"},
+      {"text starting with a blank keeps it", " \x91", "10  PRINT"},
+      {"empty text", "", "10 "},
+      {"line feed in a statement", "A\nB", "10 A\n\rB"},
+      {"line feed in DATA", "\x84 a\nb", "10 DATA a\n\rb"},
+      {"line feed in a string", "\x91\"a\nb\"", "10 PRINT\"a\nb\""},
+      {"line feed in a remark", "\x8f a\nb", "10 REM a\nb"},
+  };
+  for (const Row& row : rows) {
+    TokenizedListing listing = list_tokenized_program(tokenized({{10, row.bytes}}));
+    ASSERT_TRUE(listing.ok) << row.name << ": " << listing.damage;
+    EXPECT_EQ(listing.text, std::string(row.line) + "\r\n\x1a") << row.name;
+  }
+}
+
 TEST(TokenizedListing, EmptyProgramIsACtrlZ) {
   TokenizedListing listing = list_tokenized_program(std::string("\xff\0\0\x1a", 4));
   ASSERT_TRUE(listing.ok);
