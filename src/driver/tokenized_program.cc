@@ -119,8 +119,10 @@ class Lister {
           return fail(result, pos, "a line link points past the end of the file");
       }
       const std::size_t number_at = pos + 2;
-      if (file_.size() - number_at < 2)
+      if (number_at >= file_.size()) return fail(result, pos, "the file ends after a line link");
+      if (file_.size() - number_at < 2) {
         return fail(result, number_at, "the file ends inside a line number");
+      }
       const std::uint16_t number = word_at(file_, number_at);
       if (static_cast<long>(number) <= previous_number) {
         return fail(result, number_at,

@@ -178,6 +178,9 @@ TEST(TokenizedListing, DamagedFilesNameTheOffset) {
   } rows[] = {
       {"file ends inside the first link", std::string("\xff\x10", 2), 1,
        "the file ends inside a line link"},
+      // Found by the fuzz target: the damage was placed at the end of the file.
+      {"file ends after the first link", std::string("\xff\xb8\x12", 3), 1,
+       "the file ends after a line link"},
       {"file ends inside a line number", std::string("\xff\x10\x12\x0a", 4), 3,
        "the file ends inside a line number"},
       {"line without its 0 byte", tokenized({{10, "\x91"}}).substr(0, 6), 1,
