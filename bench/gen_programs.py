@@ -11,6 +11,10 @@ writes into OUT_DIR:
   structured-1m.bas    1,000,000 unnumbered lines
   labels-16k.bas       16,250 lines, every one a jump target
   labels-65k.bas       65,000 lines, every one a jump target
+  numbered-64kb.bas    1,500 numbered lines, some 58 KB in the interpreter's
+                       tokenized form: as large as it holds (bench/run.sh
+                       has PC-BASIC save it tokenized and as text)
+  one-line.bas         one short line, to time a run that does next to nothing
 Every line ends in CR LF; no file ends with a Ctrl-Z line. Uses only the
 standard library.
 
@@ -378,6 +382,8 @@ def main():
         ("structured-1m.bas", lambda r, n: Structured(r).program(n), 1000000),
         ("labels-16k.bas", labels_program, 16250),
         ("labels-65k.bas", labels_program, 65000),
+        ("numbered-64kb.bas", numbered_program, 1500),
+        ("one-line.bas", lambda r, n: ["10 END"], 1),
     ]
     for index, (name, make, count) in enumerate(plan):
         rng = random.Random(args.seed * 1000 + index)

@@ -153,12 +153,16 @@ void append_mbf(std::string& out, std::string_view bytes, const Precision& p) {
   mantissa |= std::uint64_t{1} << (p.bits - 1);
   const int exponent = exponent_byte - 128 - p.bits;
 
-  // The decimal exponent e: 10^(e-1) <= value < 10^e.
-  int e = static_cast<int>(std::floor(std::log10(static_cast<double>(mantissa)) +
-                                      exponent * 0.30102999566398120)) +
-          1;
-  while (!at_least_power(mantissa, exponent, e - 1)) --e;
-  while (at_least_power(mantissa, exponent, e)) ++e;
+  // The decimal exponent e: 10^(e-1) <= value < 10^e. The logarithm decides
+  // it, but for a value within a hair of a power of ten, where it is decided
+  // exactly.
+  const double log = std::log10(static_cast<double>(mantissa)) + exponent * 0.30102999566398120;
+  const double below = std::floor(log);
+  int e = static_cast<int>(below) + 1;
+  if (log - below < 1e-9 || log - below > 1 - 1e-9) {
+    while (!at_least_power(mantissa, exponent, e - 1)) --e;
+    while (at_least_power(mantissa, exponent, e)) ++e;
+  }
 
   // Scaled to p.digits digits before the point, in the number's own precision.
   const int k = p.digits - e;
@@ -181,16 +185,26 @@ void append_mbf(std::string& out, std::string_view bytes, const Precision& p) {
     ++e;
   }
 
-  std::string text = std::to_string(digits);
-  while (text.size() > 1 && text.back() == '0') text.pop_back();
-  const int count = static_cast<int>(text.size());
+  // The digits, trailing zeros dropped.
+  char reversed[20];
+  int length = 0;
+  do {
+    reversed[length++] = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  } while (digits != 0);
+  int first = 0;
+  while (first < length - 1 && reversed[first] == '0') ++first;
+  char buffer[20];
+  int count = 0;
+  for (int i = length - 1; i >= first; --i) buffer[count++] = reversed[i];
+  const std::string_view text(buffer, static_cast<std::size_t>(count));
 
   if (negative) out += '-';
   if (e > p.digits || (e <= 0 && count - e > p.digits)) {
     out += text[0];
     if (count > 1) {
       out += '.';
-      out.append(text, 1);
+      out.append(text.substr(1));
     }
     out += p.exponent_letter;
     int shown = e - 1;
@@ -210,9 +224,9 @@ void append_mbf(std::string& out, std::string_view bytes, const Precision& p) {
     out.append(static_cast<std::size_t>(e - count), '0');
     point = false;
   } else {
-    out.append(text, 0, static_cast<std::size_t>(e));
+    out.append(text.substr(0, static_cast<std::size_t>(e)));
     out += '.';
-    out.append(text, static_cast<std::size_t>(e));
+    out.append(text.substr(static_cast<std::size_t>(e)));
   }
   if (p.suffix == '#' || !point) out += p.suffix;
 }

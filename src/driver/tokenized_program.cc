@@ -18,6 +18,8 @@ constexpr unsigned char kApostrophe = 0xD9;
 constexpr unsigned char kWhile = 0xB1;
 constexpr unsigned char kPlus = 0xE9;
 constexpr unsigned char kData = 0x84;
+constexpr unsigned char kFn = 0xD1;
+constexpr unsigned char kUsr = 0xD0;
 
 bool is_alnum(unsigned char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -25,17 +27,16 @@ bool is_alnum(unsigned char c) {
 
 // A keyword written as a word gets a blank before it when it would otherwise
 // join a name or a number; ELSE, which follows the colon it hides, never does.
-bool blank_before(std::string_view name) {
-  unsigned char first = static_cast<unsigned char>(name[0]);
-  return ((first >= 'A' && first <= 'Z') || first == '\'') && name != "ELSE";
+bool blank_before(std::string_view name, bool is_else) {
+  const char first = name[0];
+  return ((first >= 'A' && first <= 'Z') || first == '\'') && !is_else;
 }
 
 // A keyword ending in a letter or $ gets a blank after it when the next byte
-// would otherwise join it; REM, FN and USR run into what follows.
-bool blank_after(std::string_view name) {
-  char last = name.back();
-  return ((last >= 'A' && last <= 'Z') || last == '$') && name != "REM" && name != "FN" &&
-         name != "USR";
+// would otherwise join it; REM, FN and USR (runs_on) run into what follows.
+bool blank_after(std::string_view name, bool runs_on) {
+  const char last = name.back();
+  return ((last >= 'A' && last <= 'Z') || last == '$') && !runs_on;
 }
 
 // Whether the byte after such a keyword asks for the blank: not at the end of
@@ -86,12 +87,20 @@ std::uint16_t word_at(std::string_view s, std::size_t at) {
                                     static_cast<unsigned char>(s[at + 1]) << 8);
 }
 
-void append_unsigned(std::string& out, unsigned value, int base) {
-  char digits[24];
-  const char* form = base == 8 ? "%o" : base == 16 ? "%X" : "%u";
-  int n = std::snprintf(digits, sizeof digits, form, value);
-  out.append(digits, static_cast<std::size_t>(n));
+// Appends value in the base (8, 10 or 16), upper-case hex digits.
+template <unsigned base>
+void append_unsigned(std::string& out, unsigned value) {
+  char digits[12];
+  char* start = digits + sizeof digits;
+  do {
+    *--start = "0123456789ABCDEF"[value % base];
+    value /= base;
+  } while (value != 0);
+  out.append(start, static_cast<std::size_t>(digits + sizeof digits - start));
 }
+
+// A byte that lists as itself wherever it stands in a statement.
+bool is_plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != kQuote && c != kColon; }
 
 class Lister {
  public:
@@ -130,7 +139,7 @@ class Lister {
                         std::to_string(previous_number));
       }
       previous_number = number;
-      append_unsigned(*out_, number, 10);
+      append_unsigned<10>(*out_, number);
       // A blank between number and text, unless the text starts with a tab.
       if (file_.size() - number_at > 2 && file_[number_at + 2] != '\t') *out_ += ' ';
       std::size_t end = 0;
@@ -172,16 +181,26 @@ class Lister {
       const auto c = static_cast<unsigned char>(f[i]);
       if (c == 0) break;
       switch (mode) {
-        case string:
-          if (c == kQuote) mode = code;
-          out += static_cast<char>(c);
-          last = c;
-          ++i;
+        case string: {
+          // Up to the closing quote or the end of the line.
+          std::size_t j = i;
+          while (j < f.size() && f[j] != '"' && f[j] != '\0') ++j;
+          if (j < f.size() && f[j] == '"') {
+            ++j;
+            mode = code;
+          }
+          out.append(f.data() + i, j - i);
+          last = static_cast<unsigned char>(f[j - 1]);
+          i = j;
           continue;
-        case remark:
-          out += static_cast<char>(c);
-          ++i;
+        }
+        case remark: {
+          std::size_t j = i;
+          while (j < f.size() && f[j] != '\0') ++j;
+          out.append(f.data() + i, j - i);
+          i = j;
           continue;
+        }
         case data:
         case data_string:
           if (c == kQuote) mode = mode == data ? data_string : data;
@@ -193,6 +212,14 @@ class Lister {
           continue;
         case code:
           break;
+      }
+      if (is_plain(c)) {
+        std::size_t j = i + 1;
+        while (j < f.size() && is_plain(static_cast<unsigned char>(f[j]))) ++j;
+        out.append(f.data() + i, j - i);
+        last = static_cast<unsigned char>(f[j - 1]);
+        i = j;
+        continue;
       }
       if (c == kQuote) {
         mode = string;
@@ -225,22 +252,24 @@ class Lister {
         const std::size_t before = out.size();
         if (c == 0x0B) {
           out += "&O";
-          append_unsigned(out, word_at(f, i + 1), 8);
+          append_unsigned<8>(out, word_at(f, i + 1));
         } else if (c == 0x0C) {
           out += "&H";
-          append_unsigned(out, word_at(f, i + 1), 16);
+          append_unsigned<16>(out, word_at(f, i + 1));
         } else if (c == 0x0D || c == 0x0E) {
-          append_unsigned(out, word_at(f, i + 1), 10);
+          append_unsigned<10>(out, word_at(f, i + 1));
         } else if (c == 0x0F) {
-          append_unsigned(out, static_cast<unsigned char>(bytes[0]), 10);
+          append_unsigned<10>(out, static_cast<unsigned char>(bytes[0]));
         } else if (c == 0x1C) {
-          out += std::to_string(static_cast<std::int16_t>(word_at(f, i + 1)));
+          const auto value = static_cast<std::int16_t>(word_at(f, i + 1));
+          if (value < 0) out += '-';
+          append_unsigned<10>(out, static_cast<unsigned>(value < 0 ? -value : value));
         } else if (c == 0x1D) {
           append_mbf_single(out, bytes);
         } else if (c == 0x1F) {
           append_mbf_double(out, bytes);
         } else {
-          append_unsigned(out, c - 0x11u, 10);
+          append_unsigned<10>(out, c - 0x11u);
         }
         if (out.size() > before) last = static_cast<unsigned char>(out.back());
         i += 1 + size;
@@ -284,11 +313,13 @@ class Lister {
           return false;
         }
       }
-      if (blank_before(name) && is_alnum(last)) out += ' ';
+      const bool one_byte = size == 1;
+      if (blank_before(name, one_byte && c == kElse) && is_alnum(last)) out += ' ';
       out += name;
       last = static_cast<unsigned char>(name.back());
       i += size;
-      const bool blank = blank_after(name) && next_wants_blank(f, i);
+      const bool blank = blank_after(name, one_byte && (c == kRem || c == kFn || c == kUsr)) &&
+                         next_wants_blank(f, i);
       if (c == kWhile && size == 1 && i < f.size() && static_cast<unsigned char>(f[i]) == kPlus) {
         ++i;  // WHILE is stored with a "+" token after it
       }
