@@ -41,8 +41,8 @@ void Run::read_binary_form() {
   if (form != ProgramForm::tokenized) abort(input_name + " " + std::string(refusal_reason(form)));
   TokenizedListing listing = list_tokenized_program(input_->read_all());
   if (!listing.ok) {
-    abort(format("%s is a damaged tokenized BASIC program: %s (at byte %zu)", input_name.c_str(),
-                 listing.damage.c_str(), listing.offset));
+    abort(input_name + " is a damaged tokenized BASIC program: " + listing.damage + " (at byte " +
+          std::to_string(listing.offset) + ")");
   }
   console_.err(
       format("Reading %s from its tokenized form, as its text listing\n", input_name.c_str()));
