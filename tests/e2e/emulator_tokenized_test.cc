@@ -19,9 +19,9 @@ namespace {
 
 const std::vector<std::vector<std::string>> kJobs = {{"/r"}, {"/d"}, {"/i"}};
 
-// NAME.TOK listed must be NAME.ASC; the jobs must agree on both.
+// NAME.TOK listed must be NAME.ASC; the jobs, when asked for, must agree on both.
 void expect_same_from_both_saves(const ScratchDir& dir, const std::string& name,
-                                 const std::string& shown) {
+                                 const std::string& shown, bool run_jobs = true) {
   ASSERT_TRUE(dir.exists(name + ".TOK")) << shown << ": the emulator saved no " << name << ".TOK";
   ASSERT_TRUE(dir.exists(name + ".ASC")) << shown << ": the emulator saved no " << name << ".ASC";
   std::string tokenized = dir.read(name + ".TOK");
@@ -30,6 +30,7 @@ void expect_same_from_both_saves(const ScratchDir& dir, const std::string& name,
   TokenizedListing listing = list_tokenized_program(tokenized);
   ASSERT_TRUE(listing.ok) << shown << ": " << listing.damage << " at " << listing.offset;
   EXPECT_EQ(listing.text, text) << shown;
+  if (!run_jobs) return;
   for (const auto& job : kJobs) {
     EXPECT_EQ(compare_job_runs(job, tokenized, text), "") << shown << " " << job[0];
   }
@@ -68,8 +69,12 @@ TEST(TokenizedInEmulator, GeneratedProgramsListAsTheirTextSaves) {
     names.emplace_back(name);
   }
   save_both_ways(dir.path(), names, 4);
-  for (const std::string& name : names) {
-    expect_same_from_both_saves(dir, name, "generated program " + name);
+  // Under Wine each run of the tool takes a good part of a second: the jobs
+  // run on every tenth program there.
+  const std::size_t job_step = testing_windows_program() ? 10 : 1;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    expect_same_from_both_saves(dir, name, "generated program " + name, i % job_step == 0);
     if (::testing::Test::HasFailure()) break;  // one program's report is enough
   }
 }
