@@ -43,32 +43,12 @@ bool blank_after(std::string_view name, bool runs_on) {
 // the line, not before a blank, a type sign, a bracket, a separator, a
 // colon, a quote, an operator token or ELSE.
 bool next_wants_blank(std::string_view body, std::size_t next) {
+  constexpr std::string_view kNoBlankBefore = " !#$%(),;@_`|~:\"";
   if (next >= body.size()) return false;
-  auto c = static_cast<unsigned char>(body[next]);
-  switch (c) {
-    case 0:  // the end of the line
-    case ' ':
-    case '!':
-    case '#':
-    case '$':
-    case '%':
-    case '(':
-    case ')':
-    case ',':
-    case ';':
-    case '@':
-    case '_':
-    case '`':
-    case '|':
-    case '~':
-    case ':':
-    case '"':
-      return false;
-    default:
-      break;
-  }
-  if ((c >= 0xE6 && c <= 0xED) || c == 0xF4 || c == kElse) return false;
-  return true;
+  const char c = body[next];
+  if (c == '\0' || kNoBlankBefore.find(c) != std::string_view::npos) return false;
+  const auto token = static_cast<unsigned char>(c);
+  return !((token >= 0xE6 && token <= 0xED) || token == 0xF4 || token == kElse);
 }
 
 // The bytes after a number token: 0x0B octal, 0x0C hex, 0x0D line pointer,
