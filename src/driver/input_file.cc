@@ -89,6 +89,8 @@ bool InputFile::refill() {
   } else {
     len_ = std::fread(buffer_.data(), 1, kBufferSize, file_);
   }
+  holds_start_ = !loaded_any_ && len_ > 0;
+  loaded_any_ = true;
   if (len_ == 0) {
     at_end_ = true;  // the end of the file and a failed read end a pass alike
     return false;
@@ -127,8 +129,8 @@ void InputFile::note_line_ends() {
 
 std::string InputFile::read_all() {
   std::string all;
-  rewind();
   if (file_ == nullptr) return all;
+  std::rewind(file_);
   for (;;) {
     const std::size_t had = all.size();
     all.resize(had + kBufferSize);
@@ -138,6 +140,8 @@ std::string InputFile::read_all() {
   }
   pos_ = len_ = 0;
   at_end_ = true;
+  holds_start_ = false;
+  loaded_any_ = true;
   return all;
 }
 
@@ -158,7 +162,14 @@ void InputFile::rewind() {
     return;
   }
   if (file_ == nullptr) return;
+  if (holds_start_) {
+    pos_ = 0;
+    end_count_ = next_end_ = noted_ = 0;
+    at_end_ = false;
+    return;
+  }
   std::rewind(file_);  // also clears the end and error indicators
+  loaded_any_ = false;
   pos_ = len_ = 0;
   end_count_ = next_end_ = noted_ = 0;
   at_end_ = false;

@@ -103,6 +103,11 @@ class InputFile {
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   bool at_end_ = false;
+  // The buffer holds the file's first load (the file read on from its end),
+  // so a rewind needs no new read: a look at the first byte when the file is
+  // opened costs a pass that begins with a rewind nothing.
+  bool holds_start_ = false;
+  bool loaded_any_ = false;
   // The positions of the line feeds in a stretch of the buffer, in order,
   // found together, so that reading a line asks only for the next of them: a
   // search per line would end after a different number of steps on every
