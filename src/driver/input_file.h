@@ -67,7 +67,9 @@ class InputFile {
   // The bytes read ahead and not yet taken (none at the end of a buffer load),
   // valid until the next read, skip or rewind: a reader may look at them and
   // then take what it used with skip, as with as many calls of get_byte.
-  std::string_view buffered() const { return std::string_view(buffer_.data() + pos_, len_ - pos_); }
+  std::string_view buffered() const {
+    return std::string_view(buffer_.data() + pos_, len_ - pos_);
+  }
   // Takes the first n bytes of buffered(); n is at most its size.
   void skip(std::size_t n) { pos_ += n; }
 
@@ -103,9 +105,9 @@ class InputFile {
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   bool at_end_ = false;
-  // The buffer holds the file's first load (the file read on from its end),
-  // so a rewind needs no new read: a look at the first byte when the file is
-  // opened costs a pass that begins with a rewind nothing.
+  // The buffer holds the file's first load, the file standing just past it:
+  // a rewind then needs no new read. (The first byte is looked at when the
+  // file is opened, and the label scan rewinds before it begins.)
   bool holds_start_ = false;
   bool loaded_any_ = false;
   // The positions of the line feeds in a stretch of the buffer, in order,
