@@ -67,9 +67,7 @@ class InputFile {
   // The bytes read ahead and not yet taken (none at the end of a buffer load),
   // valid until the next read, skip or rewind: a reader may look at them and
   // then take what it used with skip, as with as many calls of get_byte.
-  std::string_view buffered() const {
-    return std::string_view(buffer_.data() + pos_, len_ - pos_);
-  }
+  std::string_view buffered() const { return std::string_view(buffer_.data() + pos_, len_ - pos_); }
   // Takes the first n bytes of buffered(); n is at most its size.
   void skip(std::size_t n) { pos_ += n; }
 
