@@ -22,8 +22,15 @@ const std::vector<std::vector<std::string>> kJobs = {{"/r"}, {"/d"}, {"/i"}};
 // NAME.TOK listed must be NAME.ASC; the jobs, when asked for, must agree on both.
 void expect_same_from_both_saves(const ScratchDir& dir, const std::string& name,
                                  const std::string& shown, bool run_jobs = true) {
-  ASSERT_TRUE(dir.exists(name + ".TOK")) << shown << ": the emulator saved no " << name << ".TOK";
-  ASSERT_TRUE(dir.exists(name + ".ASC")) << shown << ": the emulator saved no " << name << ".ASC";
+  for (const char* extension : {".TOK", ".ASC"}) {
+    if (dir.exists(name + extension)) continue;
+    std::string logs;
+    for (int session = 0; session < 4; ++session) {
+      std::string log = "home-" + std::to_string(session) + "/emulator.log";
+      if (dir.exists(log)) logs += dir.read(log);
+    }
+    FAIL() << shown << ": the emulator saved no " << name << extension << "; it said:\n" << logs;
+  }
   std::string tokenized = dir.read(name + ".TOK");
   std::string text = dir.read(name + ".ASC");
   ASSERT_EQ(static_cast<unsigned char>(tokenized[0]), 0xFF) << shown;

@@ -1,6 +1,7 @@
 #include "tests/support/tokenized_runs.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <stdexcept>
 
@@ -46,7 +47,7 @@ std::string compare_job_runs(const std::vector<std::string>& job, std::string_vi
 namespace {
 
 // Single quotes for the shell.
-std::string quoted(const std::string& word) {
+std::string shell_quoted(const std::string& word) {
   std::string q = "'";
   for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
@@ -60,11 +61,14 @@ void save_in_one_session(const std::string& folder, const std::vector<std::strin
         "LOAD \"" + name + ".BAS\":SAVE \"" + name + ".TOK\":SAVE \"" + name + ".ASC\",A:";
   }
   statements += "SYSTEM";
-  // HOME is the folder: the emulator keeps its session files there.
-  std::string log = folder + "/emulator-" + std::to_string(session) + ".log";
-  std::string command = "cd " + quoted(folder) + " && HOME=" + quoted(folder) + " " +
-                        quoted(emulator_path()) + " -n -e=" + quoted(statements) + " >" +
-                        quoted(log) + " 2>&1 </dev/null";
+  // Each session has a HOME of its own: the emulator keeps its session files
+  // there, and sessions side by side must not share them.
+  const std::string home = folder + "/home-" + std::to_string(session);
+  std::filesystem::create_directory(home);
+  std::string log = home + "/emulator.log";
+  std::string command = "cd " + shell_quoted(folder) + " && HOME=" + shell_quoted(home) + " " +
+                        shell_quoted(emulator_path()) + " -n -e=" + shell_quoted(statements) +
+                        " >" + shell_quoted(log) + " 2>&1 </dev/null";
   if (std::system(command.c_str()) != 0) throw std::runtime_error("the emulator failed: " + log);
 }
 
