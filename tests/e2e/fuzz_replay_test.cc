@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "tests/support/job_families.h"
+#include "tests/support/tokenized_fuzz.h"
 #include "tests/support/tool_runner.h"
 
 namespace tarvelin::testing {
@@ -61,6 +62,19 @@ TEST_P(JobProperties, HoldOnEveryFuzzFinding) {
   FamilyFuzzer fuzzer(GetParam());
   if (!fuzzer.any_built()) GTEST_SKIP() << "the job is not built yet";
   fs::path folder = fs::path(TARVELIN_SOURCE_DIR) / "tests/e2e/fixtures/fuzz" / GetParam();
+  for (const fs::path& finding : files_in(folder)) {
+    std::string data = read_file(finding.string());
+    EXPECT_EQ(fuzzer.check(data), "")
+        << fuzzer.variant_for(data).name << " on " << finding.filename().string();
+  }
+}
+
+// The tokenized target's findings (tests/e2e/fixtures/fuzz/tokenized/): the
+// first byte picks the job, in place of the file's 0xFF.
+TEST(TokenizedProperties, HoldOnEveryFuzzFinding) {
+  TARVELIN_SKIP_ON_WINDOWS("the runs are in this process, on the core built for this system");
+  TokenizedFuzzer fuzzer;
+  fs::path folder = fs::path(TARVELIN_SOURCE_DIR) / "tests/e2e/fixtures/fuzz/tokenized";
   for (const fs::path& finding : files_in(folder)) {
     std::string data = read_file(finding.string());
     EXPECT_EQ(fuzzer.check(data), "")
