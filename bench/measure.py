@@ -13,8 +13,8 @@ peak memory (getrusage of the child, forked by the small rusage_run helper).
 Then the scaling ratios between each pair of inputs of which the second is
 four times the first, the cost of reading the tokenized program (the same
 job on its text save, and a run on a one-line program for the start of a
-process), and a summary of the targets. A job that
-aborts with "not built yet" is skipped. Every run is kept on one processor
+process), and a summary of the targets. A job whose first
+run fails is shown with its abort message and not measured. Every run is kept on one processor
 (--cpu, by default the last one this process may use): a run the system moves
 from one processor to another, or one that starts where another program has
 just filled the caches, takes a fifth longer or more, which spreads the
@@ -153,7 +153,7 @@ def measure(args):
             first = run_once(argv, console)  # also warms the file cache
             if first.status != 0:
                 message = abort_message(console)
-                results[(name, job)] = "not built yet" if "not built yet" in message else message
+                results[(name, job)] = message
                 print("%-20s /%s  %s" % (name, job, results[(name, job)]), file=sys.stderr)
                 continue
             runs.append((name, job, argv, [args.baseline, path, base_out]))

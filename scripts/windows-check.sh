@@ -2,7 +2,10 @@
 # Cross-builds the Windows executable into build-windows/ with MinGW-w64 and runs
 # the end-to-end tests against it under Wine: the Linux test binary (built in
 # build/, or in $TARVELIN_LINUX_BUILD) runs the same fixtures through
-# `wine tarvelin.exe` in a scratch Wine prefix that is removed afterwards.
+# `wine tarvelin.exe` in a scratch Wine prefix that is removed afterwards. The
+# tests of the executable's own handling of bytes (NUL, Ctrl-Z, lone carriage
+# returns, 0x80-0xFF, over-long lines, through every job) run it too, and compare
+# it byte for byte with the Linux executable; they may not be skipped here.
 # Needs the Debian packages g++-mingw-w64-x86-64-posix, wine and wine64.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,7 +52,16 @@ run_suites() {
 
 echo "== the end-to-end tests against build-windows/tarvelin.exe under Wine"
 log="$WINEPREFIX/tests.log"
-if run_suites "${filter%:}" 2>&1 | tee "$log"; [ "${PIPESTATUS[0]}" -eq 0 ]; then
+set +e
+run_suites "${filter%:}" 2>&1 | tee "$log"
+status=${PIPESTATUS[0]}
+set -e
+byte_suites='Jobs/HostileBytes|Jobs/InputFaults|Families/JobProperties'
+if grep -qE "^\[  SKIPPED \] ($byte_suites)\." "$log"; then
+  echo "tests of the Windows executable's byte handling were skipped under Wine" >&2
+  exit 1
+fi
+if [ "$status" -eq 0 ]; then
   exit 0
 fi
 # Now and then Wine loses all the output of one process of the hundreds these

@@ -9,7 +9,7 @@
 namespace tarvelin {
 namespace {
 
-TEST(EntabLine, TurnsBlankRunsThatReachATabStopIntoTabs) {
+TEST(EntabLine, HoldsBlanksBackUntilATabStopOrAnotherByte) {
   struct Row {
     const char* name;
     std::string_view source;
@@ -37,7 +37,7 @@ TEST(EntabLine, TurnsBlankRunsThatReachATabStopIntoTabs) {
   }
 }
 
-TEST(DetabLine, ExpandsTabsToTheNextStop) {
+TEST(DetabLine, CountsEveryByteBeforeATabAsOneColumn) {
   struct Row {
     const char* name;
     std::string_view source;

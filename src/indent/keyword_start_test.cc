@@ -15,7 +15,8 @@ std::size_t reference_start(std::string_view text, std::size_t pos) {
   const std::string_view filter("CcDdEeFfLlNnOoRrSsTtWw\"'");
   for (std::size_t k = pos; k < text.size(); ++k) {
     bool in_filter = filter.find(text[k]) != std::string_view::npos;
-    if (in_filter && (text[k] == '\'' || k == 0 || is_space(text[k - 1]))) return k;
+    bool mark = text[k] == '\'' || text[k] == '"';
+    if (in_filter && (mark || k == 0 || is_space(text[k - 1]))) return k;
   }
   return text.size();
 }
@@ -26,7 +27,7 @@ std::size_t reference_start(std::string_view text, std::size_t pos) {
 TEST(KeywordStart, AgreesWithTheCharacterByCharacterSearch) {
   const std::string alphabet =
       "abcdefghklmnopqrstuvwxyzBCDEFGKLMNOPQRSTUVWX@`\"'!&\t\n\r\x0b\x0c\x08\x0e \x1f\x02\x07"
-      "\x80\xe3\xc3\xe4#0:    ";
+      "\x80\xe3\xc3\xe4#09:;    ";
   std::mt19937 random(7);
   for (int round = 0; round < 6000; ++round) {
     std::size_t length = 1 + random() % 48;
@@ -37,6 +38,9 @@ TEST(KeywordStart, AgreesWithTheCharacterByCharacterSearch) {
           << "text '" << text << "' from " << pos;
       std::size_t colon = text.find(':', pos);
       ASSERT_EQ(find_byte(text, pos, ':'), colon == std::string::npos ? text.size() : colon)
+          << "text '" << text << "' from " << pos;
+      std::size_t stop = text.find_first_of(":\"", pos);
+      ASSERT_EQ(find_colon_or_quote(text, pos), stop == std::string::npos ? text.size() : stop)
           << "text '" << text << "' from " << pos;
     }
   }

@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "driver/text.h"
-#include "driver/byte_search.h"
 #include "indent/keyword_start.h"
 
 namespace tarvelin {
@@ -52,6 +51,10 @@ class Scan {
   bool space_at(std::size_t p) const { return p >= text_.size() || is_space(text_[p]); }
   bool apostrophe_at(std::size_t p) const { return p < text_.size() && text_[p] == '\''; }
   bool space_or_apostrophe_at(std::size_t p) const { return space_at(p) || apostrophe_at(p); }
+  // DO, LOOP, WEND and NEXT end at a colon too (DO: K$ = INKEY$: LOOP).
+  bool loop_word_end_at(std::size_t p) const {
+    return space_or_apostrophe_at(p) || (p < text_.size() && text_[p] == ':');
+  }
   // The keyword's letters at p in either case. A letter's two cases differ
   // only in the bit 0x20, which no other character can make equal to an
   // upper-case letter, so up to eight letters are compared at once.
@@ -67,7 +70,8 @@ class Scan {
         for (std::size_t i = 0; i < length; ++i) {
           wanted |= std::uint64_t{static_cast<unsigned char>(upper[i])} << (8 * i);
         }
-        constexpr std::uint64_t mask = length == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * length)) - 1;
+        constexpr std::uint64_t mask =
+            length == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * length)) - 1;
         return (word & mask & (kOnes * 0xDF)) == wanted;
       }
     }
@@ -96,10 +100,45 @@ class Scan {
     return p;
   }
 
-  // The next colon at or after p, or the end of the text. A colon inside a
-  // literal ends the statement too: this scan does not tell them apart.
+  // The next colon at or after p outside literals, or the end of the text.
   std::size_t statement_end(std::size_t p) const {
-    return find_byte(text_, p, ':');
+    for (;;) {
+      p = find_colon_or_quote(text_, p);
+      if (p == text_.size() || text_[p] == ':') return p;
+      p = literal_end(p + 1);
+    }
+  }
+
+  // What the rest of a statement holds, from p to its colon (outside
+  // literals), its remark or the end of the text.
+  struct StatementRest {
+    std::size_t end;  // the colon, the start of the remark, or the end of the text
+    bool remark;      // a remark ends the statement
+    int commas;
+    bool equals;
+  };
+  StatementRest statement_rest(std::size_t p) const {
+    StatementRest rest{text_.size(), false, 0, false};
+    while (p < text_.size()) {
+      char c = text_[p];
+      if (c == '"') {
+        p = literal_end(p + 1);
+        continue;
+      }
+      if (c == ':') {
+        rest.end = p;
+        break;
+      }
+      if (c == '\'' || (to_upper(c) == 'R' && word_at(p, "REM") && remark_word_at(p))) {
+        rest.end = p;
+        rest.remark = true;
+        break;
+      }
+      rest.commas += c == ',' ? 1 : 0;
+      rest.equals = rest.equals || c == '=';
+      ++p;
+    }
+    return rest;
   }
 
   // REM starts a remark only as a word of its own.
@@ -157,15 +196,17 @@ class Scan {
     }
     if (word_at(k, "DO")) {
       std::size_t p = k + 2;
-      if (!space_or_apostrophe_at(p)) return p;
+      if (!loop_word_end_at(p)) return p;
       open(1, 2);
       return statement_end(p);
     }
     if (word_at(k, "DEF")) {
       std::size_t p = k + 3;
       if (!space_at(p)) return p;
-      // Also a one-line DEF FNA(X) = X * 2 opens a block.
-      if (word_at(skip_spaces(text_, p), "FN")) depth_ += 1;
+      // A one-line DEF FNA(X) = X * 2 opens no block: its name and parameters
+      // hold no equals sign, so any that follows before a remark is its body's.
+      std::size_t q = skip_spaces(text_, p);
+      if (word_at(q, "FN") && !statement_rest(q + 2).equals) depth_ += 1;
       return statement_end(p);
     }
     return k + 1;
@@ -228,23 +269,22 @@ class Scan {
   std::size_t act_l(std::size_t k) {
     if (!word_at(k, "LOOP")) return k + 1;
     std::size_t p = k + 4;
-    if (!space_or_apostrophe_at(p)) return p;
+    if (!loop_word_end_at(p)) return p;
     close(1, 2);
     return statement_end(p);
   }
 
   // Each variable a NEXT names closes one loop; a FOR on the same line has
-  // already put the line at the depth of its own loop.
+  // already put the line at the depth of its own loop. The commas of a
+  // literal or a remark name no variables.
   std::size_t act_n(std::size_t k) {
     if (!word_at(k, "NEXT")) return k + 1;
     std::size_t p = k + 4;
-    if (!space_or_apostrophe_at(p)) return p;
-    std::size_t end = statement_end(p);
-    int commas = 0;
-    for (std::size_t i = p; i < end; ++i) commas += text_[i] == ',' ? 1 : 0;
-    depth_ -= step(1, 2) * (1 + commas);
-    offset_ -= commas + (for_mark_ ? 0 : 1);
-    return end;
+    if (!loop_word_end_at(p)) return p;
+    StatementRest rest = statement_rest(p);
+    depth_ -= step(1, 2) * (1 + rest.commas);
+    offset_ -= rest.commas + (for_mark_ ? 0 : 1);
+    return rest.remark ? kRemark : rest.end;
   }
 
   std::size_t act_o(std::size_t k) {
@@ -311,7 +351,7 @@ class Scan {
     }
     if (word_at(k, "WEND")) {
       std::size_t p = k + 4;
-      if (!space_or_apostrophe_at(p)) return p;
+      if (!loop_word_end_at(p)) return p;
       close(1, 2);
       return statement_end(p);
     }

@@ -8,10 +8,21 @@ namespace tarvelin {
 
 namespace {
 
-// Marks the number read at pos; returns where the reading ended.
+// True when the digits that end the number read from [from, end) have a
+// value above 65529. Numbers have at most five digits, so this seldom looks
+// at more than six.
+bool beyond_line_numbers(std::string_view line, std::size_t from, std::size_t end) {
+  std::size_t begin = end;
+  while (begin > from && is_digit(line[begin - 1])) --begin;
+  while (begin < end && line[begin] == '0') ++begin;
+  return end - begin > 5 || (end - begin == 5 && line.substr(begin, 5) > "65529");
+}
+
+// Marks the number read at pos; returns where the reading ended. Digits
+// whose value is above the highest line number name no line.
 std::size_t mark_number_at(std::string_view line, std::size_t pos, LabelSet& set) {
   LeadingNumber n = parse_leading_number(line, pos);
-  if (n.value != 0) label_set_mark(n.low16(), set, 1);
+  if (n.value != 0 && !beyond_line_numbers(line, pos, n.end)) label_set_mark(n.low16(), set, 1);
   return n.end;
 }
 
@@ -37,14 +48,14 @@ struct ListCover {
 // The numbers after GOTO or GOSUB: the first one after the whitespace, then
 // every token that begins with a digit, up to the first one that does not.
 // Tokens are split on the separators only, so a line end stays with the last.
-// A keyword inside the tokens of an earlier walk has the rest of its list in
-// common with that walk, so only its first number is read; this keeps the scan
-// linear on a line such as "GOTO 1 1GOTO 1 1GOTO ...".
-void mark_list(std::string_view line, std::size_t keyword, std::size_t pos, ListCover& cover,
-               LabelSet& set) {
+// A list that starts inside the tokens of an earlier walk (after a keyword
+// within them) has the rest in common with that walk, so only its first
+// number is read; this keeps the scan linear on a line such as
+// "GOTO 1 1GOTO 1 1GOTO ...". (After "1GO TO" the list starts past them.)
+void mark_list(std::string_view line, std::size_t pos, ListCover& cover, LabelSet& set) {
   std::size_t s = skip_spaces(line, pos);
   const std::size_t read_to = mark_number_at(line, s, set);
-  if (keyword >= cover.from && keyword < cover.to) return;
+  if (s >= cover.from && s < cover.to) return;
   std::size_t first = skip_separators(line, s);
   if (first == line.size() || !is_digit(line[first])) return;
   // The first token is the number just read. A number read from a digit is
@@ -66,7 +77,7 @@ void scan_label_line(std::string_view line, LabelSet& set) {
   std::size_t pos = 0;
   while (scanner.next(pos, site)) {
     if (site.list) {
-      mark_list(line, site.keyword_at, site.number_at, cover, set);
+      mark_list(line, site.number_at, cover, set);
     } else {
       mark_number_at(line, site.number_at, set);
     }

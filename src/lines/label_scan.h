@@ -9,11 +9,12 @@
 
 namespace tarvelin {
 
-// Marks in set every non-zero number that the line names after GOTO, GOSUB,
-// THEN, ELSE, ERL, RETURN, RESUME, RESTORE or RUN, outside string literals and
-// before any remark, with every further number of a GOTO or GOSUB list.
-// Numbers whose 32-bit value is 0 are not marked; their low 16 bits are, so
-// the set drops 65530 and up. Nothing but marks changes.
+// Marks in set every non-zero number that the line names after GOTO, GOSUB
+// (also GO TO, GO SUB), THEN, ELSE, ERL, RETURN, RESUME, RESTORE or RUN,
+// outside string literals and DATA statements and before any remark, with every further number of a
+// GOTO or GOSUB list. Numbers whose 32-bit value is 0, or whose digits are above 65529, name no
+// line and are not marked; of the others the low 16 bits are, so the set
+// drops 65530 and up. Nothing but marks changes.
 void scan_label_line(std::string_view line, LabelSet& set);
 
 // Scans every line of the input, Ctrl-Z lines and what follows them included,

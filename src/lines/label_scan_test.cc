@@ -36,6 +36,7 @@ TEST(ScanLabelLine, MarksTheNumbersAfterReferenceKeywords) {
       {"a GOSUB inside a GOTO list", "ON K GOTO 1 2GOSUB\v3 4", {1, 2, 3, 4}},
       {"list after a tab", "ON K GOTO\t9,11", {9, 11}},
       {"a list that does not start with a number", "ON K GOTO X,20", {}},
+      {"a list that starts with a separator", "10 ON K GOSUB ,20", {}},
       {"the token after the list is scanned", "ON K GOTO 10,20,GOTO 30", {10, 20, 30}},
       {"ERL and RESUME", "130 IF ERL = 1000 THEN RESUME 900\r\n", {900, 1000}},
       {"ERL with <>", "130 IF ERL<>1000 THEN RESUME 900\r\n", {900, 1000}},
@@ -51,8 +52,27 @@ TEST(ScanLabelLine, MarksTheNumbersAfterReferenceKeywords) {
       {"literal ended by Ctrl-Z", "PRINT \"X\x1a GOTO 10", {10}},
       {"a literal passed over", "PRINT \"GOTO 60\";: GOTO 70", {70}},
       {"65529 is the highest", "GOTO 65529", {65529}},
-      {"65536 is not 0 in 32 bits", "GOTO 65536", {0}},
-      {"a sign", "GOTO -65535: GOTO +3", {1, 3}},
+      {"leading zeros before 65529", "GOTO 0065529", {65529}},
+      {"a sign; digits above 65529 name no line with one either", "GOTO -65535: GOTO +3", {3}},
+      // DATA holds data up to the colon that ends it
+      {"an apostrophe in DATA, then a GOTO", "20 DATA IT'S: GOTO 10\r\n", {10}},
+      {"a GOTO in DATA", "DATA GOTO 10, THEN 20: GOTO 30", {30}},
+      {"REM in DATA", "10 data x rem y: gosub 40", {40}},
+      {"a quoted colon in DATA", "DATA \"A:GOTO 5\", GOTO 6: GOTO 7", {7}},
+      {"DATA after a colon and a tab", "X=1:\tDATA GOTO 5", {}},
+      {"DATA after leading blanks", "   DATA RUN 5", {}},
+      {"DATA written against the number", "10DATA RUN 5", {}},
+      {"a literal left open in DATA", "DATA \"A: GOTO 5", {}},
+      {"a name that begins with DATA", "DATAB ELSE 5", {5}},
+      {"DATA that is not the first word", "PRINT DATA GOTO 5", {5}},
+      // GO TO and GO SUB
+      {"GO TO and GO SUB", "30 GO TO 40: GO SUB 50\r\n", {40, 50}},
+      {"GO SUB list", "ON K GO SUB 10, 20 30", {10, 20, 30}},
+      {"GO TO list in lower case, blanks between", "on k go   to 10,20", {10, 20}},
+      {"GO right after a digit", "10GO TO 30", {30}},
+      {"GO ending a name is no jump", "FOR I = ALGO TO 3: FOR J = A1GO TO 4: X = B.GO TO 5", {}},
+      {"GO and a tab", "GO\tTO 5", {}},
+      {"a GO TO list after a GOTO list's last number", "ON K GOTO 1 1GO TO 2, 3", {1, 2, 3}},
 
       {"GOTO inside a literal", "PRINT \"GOTO 60\"\r\n", {}},
       {"after an apostrophe", "150 X = 1 ' GOTO 60\r\n", {}},
@@ -63,6 +83,7 @@ TEST(ScanLabelLine, MarksTheNumbersAfterReferenceKeywords) {
       {"zero", "190 GOTO 0: RESUME 0\r\n", {}},
       {"no number", "RESTORE: RETURN\r\n", {}},
       {"65530 and up", "GOTO 65530: GOSUB 65535", {}},
+      {"65536 and up name no line", "GOTO 65536: GOTO 65546: GOTO 99999: GOTO 4294967306", {}},
       {"THE at the end of the text", "X=THE", {}},
       {"NUL before REM: no remark", "\0REM GOTO 5"sv, {5}},
       {"ERL's operators stop at a quote", "PRINT ERL;\" GOTO 100\"\r\n", {}},
@@ -91,7 +112,8 @@ TEST(ScanLabels, ScansEveryLineAndRewinds) {
     for (unsigned n : {30u, 50u, 60u}) {
       EXPECT_NE(label_set_test(static_cast<std::uint16_t>(n), *set), 0) << n;
     }
-    EXPECT_EQ(label_set_test(40, *set), 0) << "the GOTO ends the first piece, its 40 starts the next";
+    EXPECT_EQ(label_set_test(40, *set), 0)
+        << "the GOTO ends the first piece, its 40 starts the next";
     std::string line;
     ASSERT_TRUE(run.input().read_line(line));
     EXPECT_EQ(line, "10 GOTO 30\r\n");

@@ -1,5 +1,7 @@
 #include "lines/line_reference.h"
 
+#include <algorithm>
+
 #include "driver/text.h"
 
 namespace tarvelin {
@@ -15,16 +17,16 @@ std::size_t LineReferenceFinder::next(std::size_t start) {
   const std::size_t size = line_.size();
   while (scanner_.next(pos, site)) {
     // The leading-number parse from the site, taking its steps one by one:
-    // whitespace, one sign, then digits whose low 16 bits must not all be 0.
+    // whitespace, one sign, then digits that are not all 0.
     std::size_t digit = skip_spaces(line_, site.number_at);
     if (digit < size && (p[digit] == '+' || p[digit] == '-')) ++digit;
-    std::uint32_t low = 0;
+    std::uint32_t value = 0;
     std::size_t i = digit;
     for (; i < size && is_digit(p[i]); ++i) {
-      low = (low * 10u + static_cast<std::uint32_t>(p[i] - '0')) & 0xFFFFu;
+      value = std::min(value * 10u + static_cast<std::uint32_t>(p[i] - '0'), kNoLine);
     }
-    if (low != 0) {
-      number_ = static_cast<std::uint16_t>(low);
+    if (value != 0) {
+      number_ = value;
       digits_end_ = i;
       return digit;
     }

@@ -10,11 +10,16 @@
 
 namespace tarvelin {
 
+// What a reference's digits read as when their value is above 65529, the
+// highest line number: a reference that names no line.
+inline constexpr std::uint32_t kNoLine = 65530;
+
 // The position of the first decimal digit of the next line-number reference
-// at or after start: a number whose low 16 bits are not 0, after GOTO, GOSUB,
-// THEN, ELSE, ERL, RETURN, RESUME, RESTORE or RUN, outside string literals and
-// before any remark. std::string_view::npos when there is none. Only the
-// number right after GOTO or GOSUB is found; the caller continues a list.
+// at or after start: a number whose digits are not all 0, after GOTO, GOSUB
+// (also GO TO, GO SUB), THEN, ELSE, ERL, RETURN, RESUME, RESTORE or RUN,
+// outside string literals and DATA statements and before any remark.
+// std::string_view::npos when there is none. Only the number right after
+// GOTO or GOSUB is found; the caller continues a list.
 std::size_t find_line_reference(std::string_view line, std::size_t start);
 
 // Finds the references of one line in order, as find_line_reference does,
@@ -24,15 +29,15 @@ class LineReferenceFinder {
   explicit LineReferenceFinder(std::string_view line) : line_(line), scanner_(line) {}
   // find_line_reference(line, start), for starts that never go back.
   std::size_t next(std::size_t start);
-  // Of the reference next() found last: its number (the low 16 bits of its
-  // digits) and the position just past its digits.
-  std::uint16_t number() const { return number_; }
+  // Of the reference next() found last: its number (the value of its digits,
+  // or kNoLine when that is above 65529) and the position just past its digits.
+  std::uint32_t number() const { return number_; }
   std::size_t digits_end() const { return digits_end_; }
 
  private:
   std::string_view line_;
   ReferenceScanner scanner_;
-  std::uint16_t number_ = 0;
+  std::uint32_t number_ = 0;
   std::size_t digits_end_ = 0;
 };
 

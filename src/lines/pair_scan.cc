@@ -32,8 +32,9 @@ BlockBits block_bits(__m128i raw, __m128i next) {
   auto is = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
   const __m128i quote = is(raw, '"');
   const __m128i first_r = is(first, 'r');
+  const __m128i data = _mm_and_si128(is(first, 'd'), is(second, 'a'));
   __m128i hits = _mm_or_si128(_mm_or_si128(quote, is(raw, '\'')),
-                              _mm_and_si128(first_r, is(second, 'e')));
+                              _mm_or_si128(_mm_and_si128(first_r, is(second, 'e')), data));
   if constexpr (set == PairSet::references) {
     const __m128i e = _mm_and_si128(is(first, 'e'), _mm_or_si128(is(second, 'l'), is(second, 'r')));
     const __m128i g = _mm_and_si128(is(first, 'g'), is(second, 'o'));
@@ -101,7 +102,7 @@ BlockBits last_block_bits(const char* p) {
 }
 #else
 constexpr std::uint8_t kPairEL = 0x01, kPairER = 0x02, kPairGO = 0x04, kPairRE = 0x08,
-                       kPairRU = 0x10, kPairTH = 0x20, kOpensText = 0x40;
+                       kPairRU = 0x10, kPairTH = 0x20, kOpensText = 0x40, kPairDA = 0x80;
 
 constexpr void set_both_cases(std::array<std::uint8_t, 256>& table, char upper, std::uint8_t bits) {
   table[static_cast<unsigned char>(upper)] |= bits;
@@ -116,6 +117,7 @@ constexpr std::array<std::uint8_t, 256> kOpensPair = [] {
   set_both_cases(table, 'G', kPairGO);
   set_both_cases(table, 'R', kPairRE | kPairRU);
   set_both_cases(table, 'T', kPairTH);
+  set_both_cases(table, 'D', kPairDA);
   table[static_cast<unsigned char>('"')] = kOpensText;
   table[static_cast<unsigned char>('\'')] = kOpensText;
   return table;
@@ -130,6 +132,7 @@ constexpr std::array<std::uint8_t, 256> kClosesPair = [] {
   set_both_cases(table, 'E', kPairRE);
   set_both_cases(table, 'U', kPairRU);
   set_both_cases(table, 'H', kPairTH);
+  set_both_cases(table, 'A', kPairDA);
   return table;
 }();
 
@@ -138,7 +141,7 @@ constexpr bool closes_literal(char c) { return c == '"' || c == '\n' || c == kCt
 template <PairSet set>
 BlockBits block_bits(const char* p) {
   constexpr std::uint8_t wanted =
-      set == PairSet::references ? 0x7F : static_cast<std::uint8_t>(kPairRE | kOpensText);
+      set == PairSet::references ? 0xFF : static_cast<std::uint8_t>(kPairRE | kPairDA | kOpensText);
   BlockBits bits;
   for (unsigned i = 0; i < 16; ++i) {
     if ((kOpensPair[static_cast<unsigned char>(p[i])] &

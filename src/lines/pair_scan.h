@@ -11,9 +11,9 @@
 namespace tarvelin {
 
 // The pairs a search stops at. Both sets hold a double quote and an apostrophe
-// followed by anything (or by nothing, at the end of the line); `references`
-// adds the first two letters of every reference keyword (EL, ER, GO, RE, RU,
-// TH in any case), `remarks` only those of REM.
+// followed by anything (or by nothing, at the end of the line), and the first
+// two letters of DATA (DA in any case); `references` adds those of every
+// reference keyword (EL, ER, GO, RE, RU, TH), `remarks` only those of REM.
 enum class PairSet { references, remarks };
 
 // Goes through one line's positions in order. The line is read 64 positions

@@ -41,6 +41,33 @@ constexpr std::array<ReferenceKeyword, 10> kKeywords = {{
 
 constexpr bool is_boundary(char c) { return is_punct(c) || is_space(c); }
 
+constexpr bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
+
+// A name is a letter, then letters, digits or dots.
+constexpr bool is_name_char(char c) { return is_letter(c) || is_digit(c) || c == '.'; }
+
+// True when the letters at k go on a name that begins before them: a letter
+// or a dot stands before k, or digits with a letter or a dot before them.
+bool inside_name(std::string_view line, std::size_t k) {
+  std::size_t i = k;
+  while (i > 0 && is_digit(line[i - 1])) --i;
+  return i > 0 && (is_letter(line[i - 1]) || line[i - 1] == '.');
+}
+
+// GO, one or more blanks, then TO or SUB, with GO not the end of a longer
+// name (ALGO TO is part of a FOR): where the number after the second word is
+// read, or npos when the two words are not there.
+std::size_t two_word_jump(std::string_view line, std::size_t k) {
+  if (!matches_word(line, k, "GO") || k + 2 >= line.size() || line[k + 2] != ' ') {
+    return std::string_view::npos;
+  }
+  if (inside_name(line, k)) return std::string_view::npos;
+  const std::size_t second = skip_blanks(line, k + 2);
+  if (matches_word(line, second, "TO")) return second + 2;
+  if (matches_word(line, second, "SUB")) return second + 3;
+  return std::string_view::npos;
+}
+
 // A quote or an apostrophe opens a literal or a remark: no fixed step over the
 // text after a keyword, and no operator run, may pass over one.
 constexpr bool opens_hidden_text(char c) { return c == '"' || c == '\''; }
@@ -127,7 +154,37 @@ std::size_t erl_operator_end(std::string_view line, std::size_t pos) {
   return pos;
 }
 
+// True when k is where a statement begins: at the start of the line, after
+// the line's number, or after a colon, with blanks and tabs between.
+bool starts_statement(std::string_view line, std::size_t k) {
+  std::size_t i = k;
+  while (i > 0 && is_blank_or_tab(line[i - 1])) --i;
+  if (i == 0 || line[i - 1] == ':') return true;
+  if (!is_digit(line[i - 1])) return false;
+  while (i > 0 && is_digit(line[i - 1])) --i;
+  while (i > 0 && is_blank_or_tab(line[i - 1])) --i;
+  return i == 0;
+}
+
 }  // namespace
+
+bool data_statement_at(std::string_view line, std::size_t k) {
+  return matches_word(line, k, "DATA") && (k + 4 == line.size() || !is_name_char(line[k + 4])) &&
+         starts_statement(line, k);
+}
+
+std::size_t data_statement_end(std::string_view line, std::size_t k) {
+  const std::size_t n = line.size();
+  for (std::size_t i = k + 4; i < n; ++i) {
+    if (line[i] == ':') return i;
+    if (line[i] == '"') {
+      i = skip_string_literal(line, i);
+      if (i == std::string_view::npos) return n;
+      --i;  // the loop steps past the closing character
+    }
+  }
+  return n;
+}
 
 std::size_t skip_string_literal(std::string_view line, std::size_t k) {
   for (std::size_t i = k + 1; i < line.size(); ++i) {
@@ -145,6 +202,7 @@ bool rem_stands_as_word(std::string_view line, std::size_t k) {
 }
 
 bool ReferenceScanner::next(std::size_t pos, ReferenceSite& site) {
+  constexpr std::size_t npos = std::string_view::npos;
   const std::size_t n = line_.size();
   while (pos < n) {
     const std::size_t k = pairs_.next_pair(pos);
@@ -154,8 +212,18 @@ bool ReferenceScanner::next(std::size_t pos, ReferenceSite& site) {
       continue;  // npos ends the loop: an open literal hides the rest of the line
     }
     if (line_[k] == '\'') return false;
+    if ((line_[k] | 0x20) == 'd') {
+      // A DATA statement holds data only, up to the colon that ends it.
+      pos = data_statement_at(line_, k) ? data_statement_end(line_, k) : k + 1;
+      continue;
+    }
     const ReferenceKeyword* keyword = match_keyword(line_, k);
     if (keyword == nullptr) {
+      const std::size_t at = (line_[k] | 0x20) == 'g' ? two_word_jump(line_, k) : npos;
+      if (at != npos) {
+        site = {k, at, at, true};
+        return true;
+      }
       pos = k + 1;
       continue;
     }
@@ -194,6 +262,8 @@ std::size_t find_remark(std::string_view line) {
       pos = pairs.literal_end(k);
     } else if (line[k] == '\'') {
       return k;
+    } else if ((line[k] | 0x20) == 'd') {
+      pos = data_statement_at(line, k) ? data_statement_end(line, k) : k + 1;
     } else if (matches_word(line, k, "REM")) {
       if (rem_stands_as_word(line, k)) return k;
       pos = k + 3;

@@ -17,14 +17,17 @@ struct ReferenceSite {
   std::size_t keyword_at = 0;
   std::size_t number_at = 0;  // whitespace and one sign may stand before the digits
   std::size_t resume_at = 0;
-  bool list = false;  // GOTO or GOSUB: further numbers may follow, apart by ", :\t"
+  bool list =
+      false;  // GOTO or GOSUB, in one word or two: further numbers may follow, apart by ", :\t"
 };
 
-// Finds the next reference keyword at or after pos, outside string literals.
-// Keywords match in any case at any position (no word boundary is needed), in
-// the order of their table within one first letter; THEN is known by its first
-// three letters. Returns false when the text ends, or when a remark (an
-// apostrophe, or REM standing as a word) begins before the next keyword.
+// Finds the next reference keyword at or after pos, outside string literals
+// and DATA statements. Keywords match in any case at any position (no word
+// boundary is needed), in the order of their table within one first letter;
+// THEN is known by its first three letters. GO TO and GO SUB (GO, one or more
+// blanks, the second word) are GOTO and GOSUB when GO does not end a longer
+// name. Returns false when the text ends, or when a remark (an apostrophe, or
+// REM standing as a word) begins before the next keyword.
 bool next_reference_site(std::string_view line, std::size_t pos, ReferenceSite& site);
 
 // Finds the sites of one line as next_reference_site does, keeping what it has
@@ -52,8 +55,19 @@ std::size_t skip_string_literal(std::string_view line, std::size_t k);
 // character or a byte of 128 and up is none.
 bool rem_stands_as_word(std::string_view line, std::size_t k);
 
+// True when DATA, in any case and not followed by a letter, a digit or a dot,
+// stands at k as the first word of a statement: at the start of the line,
+// after the line's number or after a colon, with blanks and tabs between.
+bool data_statement_at(std::string_view line, std::size_t k);
+
+// With a DATA statement at k: the position of the colon outside string
+// literals that ends it, or the line's size when the line ends it. Within
+// it an apostrophe, REM and every keyword are data.
+std::size_t data_statement_end(std::string_view line, std::size_t k);
+
 // The position at which the line's remark begins (an apostrophe, or REM
-// standing as a word, outside string literals), or npos when it has none.
+// standing as a word, outside string literals and DATA statements), or npos
+// when it has none.
 std::size_t find_remark(std::string_view line);
 
 }  // namespace tarvelin

@@ -7,26 +7,56 @@
 #include "driver/whitespace.h"
 #include "lines/number_text.h"
 #include "lines/reference_grammar.h"
+#include "xref/keyword_table.h"
 
 namespace tarvelin {
 
 namespace {
 
-// A remark whose first word is followed by a word beginning with a dollar sign
-// carries a metacommand ("REM $INCLUDE", "' $DYNAMIC").
+// A remark carries a metacommand when a dollar sign stands first after the
+// apostrophe or REM, blanks and tabs apart ("'$INCLUDE: 'X.BI'", "REM $STATIC"),
+// or begins the word after the remark's first word ("' $DYNAMIC").
 bool is_metacommand(std::string_view line, std::size_t k) {
-  std::size_t pos = k;
+  std::size_t pos = k + (line[k] == '\'' ? 1 : 3);
+  while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+  if (pos < line.size() && line[pos] == '$') return true;
+  pos = k;
   while (pos < line.size() && !is_space(line[pos])) ++pos;
   pos = skip_spaces(line, pos);
   return pos < line.size() && line[pos] == '$';
 }
 
+constexpr std::size_t kLongestKeyword = [] {
+  std::size_t longest = 0;
+  for (std::string_view keyword : keyword_table) longest = std::max(longest, keyword.size());
+  return longest;
+}();
+
+// True when the text before the colon at c, after leading blanks and tabs, is
+// one name (a letter, then letters, digits or dots) that is no keyword: a
+// line label such as "ErrorHandler:".
+bool is_line_label(std::string_view line, std::size_t c) {
+  std::size_t begin = 0;
+  while (begin < c && (line[begin] == ' ' || line[begin] == '\t')) ++begin;
+  if (begin == c || !is_letter(line[begin])) return false;
+  char name[kLongestKeyword + 1];
+  std::size_t size = 0;
+  for (std::size_t i = begin; i < c; ++i) {
+    if (!is_letter(line[i]) && !is_digit(line[i]) && line[i] != '.') return false;
+    if (size < sizeof name) name[size++] = to_upper(line[i]);
+  }
+  // A name longer than every keyword is none of them.
+  return size > kLongestKeyword || keyword_lookup(std::string_view(name, size)) == nullptr;
+}
+
 // Where the line ends once the remark at k is gone: before a colon that only
-// whitespace parts from the remark, else right before the remark.
-std::size_t cut_before(std::string_view line, std::size_t k) {
+// whitespace parts from the remark, else right before the remark. On a line
+// without a number the colon of a label stays.
+std::size_t cut_before(std::string_view line, std::size_t k, bool numbered) {
   std::size_t pos = k;
   while (pos > 0 && is_space(line[pos - 1])) --pos;
-  return pos > 0 && line[pos - 1] == ':' ? pos - 1 : k;
+  if (pos == 0 || line[pos - 1] != ':') return k;
+  return !numbered && is_line_label(line, pos - 1) ? pos : pos - 1;
 }
 
 constexpr bool is_line_end(char c) { return c == '\r' || c == '\n'; }
@@ -52,7 +82,7 @@ RemarkStripper::Pieces RemarkStripper::strip_parts(std::string_view line, std::s
   std::string_view text = line;
   std::size_t remark = find_remark(line);
   if (remark != std::string_view::npos && !is_metacommand(line, remark)) {
-    text = line.substr(0, cut_before(line, remark));
+    text = line.substr(0, cut_before(line, remark, n.value != 0));
   }
 
   std::size_t set_in = 0;  // blanks before the stretch, in place of a number

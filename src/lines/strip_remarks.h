@@ -16,9 +16,11 @@ namespace tarvelin {
 class RemarkStripper {
  public:
   // Rebuilds one input line into written: its remark (an apostrophe, or REM
-  // standing as a word, outside string literals) is cut off with a colon and
-  // the whitespace before it, unless the remark's first word is followed by a
-  // word that begins with a dollar sign. A number is written in plain decimal
+  // standing as a word, outside string literals and DATA statements) is cut
+  // off with a colon and the whitespace before it (on a line without a number
+  // the colon after a label stays), unless it carries a metacommand: a dollar
+  // sign first after the apostrophe or REM, blanks and tabs apart, or first in
+  // the word after the remark's first word. A number is written in plain decimal
   // in place of its text; a line without one starts with as many blanks as the
   // last number has digits, in place of as many leading digits and blanks. Then
   // the whitespace that follows, the code without trailing whitespace (an

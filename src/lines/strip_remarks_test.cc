@@ -8,6 +8,7 @@
 #include "driver/text.h"
 #include "driver/whitespace.h"
 #include "lines/reference_grammar.h"
+#include "xref/keyword_table.h"
 
 namespace tarvelin {
 namespace {
@@ -28,7 +29,16 @@ TEST(RemarkStripper, CutsRemarksAndRebuildsTheLine) {
       {"REM ending the text", false, "160 X=1:REM\r\n", "160 X=1\r\n"},
       {"REM ending the text without a line end", false, "X=1:REM", "X=1\r\n"},
       {"lower-case rem", false, "X=1:rem x\r\n", "X=1\r\n"},
-      {"apostrophe outside quotes", false, "140 DATA IT'S\r\n", "140 DATA IT\r\n"},
+      {"apostrophe outside quotes and DATA", false, "140 READ IT'S\r\n", "140 READ IT\r\n"},
+      // DATA holds data up to the colon outside quotes that ends it
+      {"an apostrophe in DATA is data", false, "140 DATA IT'S\r\n", "140 DATA IT'S\r\n"},
+      {"REM in DATA is data", false, "DATA A REM B\r\n", "DATA A REM B\r\n"},
+      {"a remark after the DATA", false, "20 DATA IT'S: PRINT ' x\r\n", "20 DATA IT'S: PRINT\r\n"},
+      {"a remark right after the DATA's colon", false, "DATA IT'S:REM x\r\n", "DATA IT'S\r\n"},
+      {"a quoted colon in DATA", false, "DATA \"A:B\", IT'S\r\n", "DATA \"A:B\", IT'S\r\n"},
+      {"DATA after a colon", false, "X=1: data it's\r\n", "X=1: data it's\r\n"},
+      {"DATA that is not the first word", false, "PRINT DATA' x\r\n", "PRINT DATA\r\n"},
+      {"a name that begins with DATA", false, "DATAX = 1 ' x\r\n", "DATAX = 1\r\n"},
       {"Ctrl-Z ends a literal", false, "PRINT \"A\x1a' x\r\n", "PRINT \"A\x1a\r\n"},
       // a line left empty keeps an apostrophe
       {"REM line", false, "120 REM heading\r\n", "120 '\r\n"},
@@ -47,8 +57,26 @@ TEST(RemarkStripper, CutsRemarksAndRebuildsTheLine) {
       // metacommands
       {"REM $", false, "REM $INCLUDE: 'X.BI'\r\n", "REM $INCLUDE: 'X.BI'\r\n"},
       {"apostrophe, blank, $", false, "150 ' $STATIC\r\n", "150 ' $STATIC\r\n"},
-      {"apostrophe directly before $", false, "160 '$STATIC\r\n", "160 '\r\n"},
+      {"apostrophe directly before $", false, "160 '$STATIC\r\n", "160 '$STATIC\r\n"},
+      {"$INCLUDE with its file", false, "'$INCLUDE: 'FILE.BI'\r\n", "'$INCLUDE: 'FILE.BI'\r\n"},
+      {"apostrophe, a tab, $", false, "'\t$DYNAMIC\r\n", "'\t$DYNAMIC\r\n"},
+      {"REM, a tab, $", false, "REM\t$STATIC\r\n", "REM\t$STATIC\r\n"},
+      {"REM directly before $", false, "rem$STATIC\r\n", "rem$STATIC\r\n"},
       {"a metacommand keeps its colon", false, "X=1: REM $DYNAMIC\r\n", "X=1: REM $DYNAMIC\r\n"},
+      {"a $ later in the remark", false, "X=1 ' costs $5\r\n", "X=1\r\n"},
+      // a line label keeps its colon on a line without a number
+      {"label and remark", false, "ErrorHandler:   ' handle errors\r\n", "ErrorHandler:\r\n"},
+      {"label and REM", false, "Start: REM begin\r\n", "Start:\r\n"},
+      {"indented label with digits and dots", true, "  Loop1.a:'x\r\n", "   Loop1.a:\r\n"},
+      {"a keyword is no label", false, "CLS: ' clear\r\n", "CLS\r\n"},
+      {"a keyword in lower case is no label", false, "  return: rem done\r\n", "  return\r\n"},
+      {"a numbered line's colon goes", false, "100 RETURN : REM done\r\n", "100 RETURN\r\n"},
+      {"a name on a numbered line", false, "100 Start: ' x\r\n", "100 Start\r\n"},
+      {"two words before the colon", false, "Go On: ' x\r\n", "Go On\r\n"},
+      {"a blank before the colon", false, "Start : ' x\r\n", "Start\r\n"},
+      {"a name with a type suffix", false, "A$: ' x\r\n", "A$\r\n"},
+      {"a name longer than any keyword", false, "RETURNTOTHESTART: ' x\r\n",
+       "RETURNTOTHESTART:\r\n"},
       // whitespace, line ends, tabs
       {"trailing blanks and tabs", false, "170 PRINT  \t \r\n", "170 PRINT\r\n"},
       {"no line end gains one", false, "180 END", "180 END\r\n"},
@@ -105,7 +133,19 @@ class PlainStripper {
     if (remark != std::string_view::npos) {
       std::size_t cut = remark;
       while (cut > 0 && is_space(line[cut - 1])) --cut;
-      text = line.substr(0, cut > 0 && line[cut - 1] == ':' ? cut - 1 : remark);
+      if (cut > 0 && line[cut - 1] == ':') {
+        // On a line without a number a label keeps its colon.
+        std::string name(line.substr(0, cut - 1));
+        name.erase(0, std::min(name.find_first_not_of(" \t"), name.size()));
+        for (char& c : name) c = to_upper(c);
+        bool label =
+            n.value == 0 && !name.empty() && is_letter(name[0]) &&
+            name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.") == std::string::npos &&
+            keyword_lookup(name) == nullptr;
+        text = line.substr(0, label ? cut : cut - 1);
+      } else {
+        text = line.substr(0, remark);
+      }
     }
     std::string rebuilt;
     std::size_t pos = 0;
@@ -136,9 +176,11 @@ class PlainStripper {
 // blanks, the code, the remark and the line end, the pieces must join to the
 // line rebuilt in full.
 TEST(RemarkStripper, PiecesJoinToTheRebuiltLine) {
-  const std::string_view numbers[] = {"", "7", "20", "0020", " 20", "+20", "65536", "70000", "0", "12345"};
+  const std::string_view numbers[] = {"",    "7",     "20",    "0020", " 20",
+                                      "+20", "65536", "70000", "0",    "12345"};
   const std::string_view blanks[] = {"", " ", "   ", "\t", "        ", " \t ", "       "};
-  const std::string_view codes[] = {"PRINT X", "A  B", "X   ", "", "\"a  b\"", "7  Y", "X\tY"};
+  const std::string_view codes[] = {"PRINT X", "A  B", "X   ",    "",   "\"a  b\"",
+                                    "7  Y",    "X\tY", "Here1.b", "CLS"};
   const std::string_view remarks[] = {"", " ' note", ": REM x", "'", "  :  ' c"};
   const std::string_view ends[] = {"\r\n", "\n", "", "\r"};
   for (std::string_view before : {"", "100 X\r\n"}) {

@@ -1,5 +1,6 @@
 #include "renumber/renumber_rewrite.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "driver/byte_search.h"
@@ -13,16 +14,16 @@ namespace tarvelin {
 
 namespace {
 
-// With pos at a digit: the position after the digits there, and in number the
-// low 16 bits of their value (what the leading-number parse takes from them).
-std::size_t read_number(std::string_view text, std::size_t pos, std::uint16_t& number) {
+// With pos at a digit: the position after the digits there, and in number
+// their value, or kNoLine when that is above the highest line number.
+std::size_t read_number(std::string_view text, std::size_t pos, std::uint32_t& number) {
   std::uint32_t value = 0;
   const char* const p = text.data();
   const std::size_t size = text.size();
   for (; pos < size && is_digit(p[pos]); ++pos) {
-    value = value * 10u + static_cast<std::uint32_t>(p[pos] - '0');
+    value = std::min(value * 10u + static_cast<std::uint32_t>(p[pos] - '0'), kNoLine);
   }
-  number = static_cast<std::uint16_t>(value);
+  number = value;
   return pos;
 }
 
@@ -128,16 +129,28 @@ std::string_view LineRenumberer::rewrite(std::string_view line, char* room, std:
   return entabbed_;
 }
 
-void LineRenumberer::translate_list(std::uint16_t number, std::size_t digits_end,
+void LineRenumberer::translate_list(std::uint32_t number, std::size_t digits_end,
                                     std::uint16_t own_number, std::string& notes) {
   while (number != 0) {
-    const std::uint16_t translated = table_.new_line_of(number);
+    const std::uint16_t translated =
+        number < kNoLine ? table_.new_line_of(static_cast<std::uint16_t>(number)) : 0;
     if (translated != 0) {
       put_ = put_decimal(put_, translated);
     } else {
-      put_ = put_decimal(put_, number);
-      notes.append(format("\nUndefined line %u in old %u (new %u)\n", unsigned{number},
-                          unsigned{own_number},
+      // Copied as typed when it names no line, and reported with its value
+      // as typed (which may fit no number type); in plain decimal otherwise.
+      char value[16];
+      std::string_view shown(value, static_cast<std::size_t>(put_decimal(value, number) - value));
+      if (number == kNoLine) {
+        const std::string_view digits = text_.substr(cursor_, digits_end - cursor_);
+        std::memcpy(put_, digits.data(), digits.size());
+        put_ += digits.size();
+        shown = digits.substr(digits.find_first_not_of('0'));
+      } else {
+        put_ = put_decimal(put_, number);
+      }
+      notes.append(format("\nUndefined line %.*s in old %u (new %u)\n",
+                          static_cast<int>(shown.size()), shown.data(), unsigned{own_number},
                           own_number != 0 ? unsigned{current_.new_line} : 0u));
     }
     cursor_ = digits_end;
@@ -152,7 +165,6 @@ void LineRenumberer::translate_list(std::uint16_t number, std::size_t digits_end
     digits_end = read_number(text_, cursor_, number);
   }
 }
-
 
 void renumber_lines(Run& run, const TranslateTable& table) {
   run.input().rewind();

@@ -31,9 +31,10 @@ class LineRenumberer {
   // - the whitespace at the end of the line is dropped, except what directly
   //   follows the own number or a translated reference; blanks that reach a
   //   tab stop become tabs.
-  // A reference to a number no line carries keeps its value, and
+  // A reference to a number no line carries keeps its value (one above
+  // 65529, which names no line, its digits as typed), and
   // "\nUndefined line %u in old %u (new %u)\n" for it is appended to notes
-  // (cleared first).
+  // (cleared first), with the value as typed.
   std::string_view rewrite(std::string_view line, std::string& notes);
   // The same, building the line at room, which has at least
   // room_needed(line.size()) bytes; the result is either the first bytes of
@@ -49,7 +50,7 @@ class LineRenumberer {
   // Writes the numbers of a reference list at the cursor at put_, from the
   // reference's first digit to the first character after the list; number
   // and digits_end are those of the first.
-  void translate_list(std::uint16_t number, std::size_t digits_end, std::uint16_t own_number,
+  void translate_list(std::uint32_t number, std::size_t digits_end, std::uint16_t own_number,
                       std::string& notes);
   // Copies the whitespace at the cursor to put_, up to a line end.
   void copy_blank_run();

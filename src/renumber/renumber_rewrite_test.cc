@@ -30,9 +30,13 @@ Rewritten rewrite_all(const Table& entries, const std::vector<std::string>& line
   return result;
 }
 
-std::string undefined(unsigned number, unsigned old_line, unsigned new_line) {
-  return "\nUndefined line " + std::to_string(number) + " in old " + std::to_string(old_line) +
+std::string undefined(std::string_view number, unsigned old_line, unsigned new_line) {
+  return "\nUndefined line " + std::string(number) + " in old " + std::to_string(old_line) +
          " (new " + std::to_string(new_line) + ")\n";
+}
+
+std::string undefined(unsigned number, unsigned old_line, unsigned new_line) {
+  return undefined(std::to_string(number), old_line, new_line);
 }
 
 TEST(LineRenumberer, RewritesNumbersAndReferences) {
@@ -93,7 +97,49 @@ TEST(LineRenumberer, RewritesNumbersAndReferences) {
        t10,
        {"10 ON ERROR GOTO 0\r\n"},
        "100 ON ERROR GOTO 0\r\n"},
-      {"a reference of 65536 + 10 is 10", t10, {"10 GOTO 65546\r\n"}, "100 GOTO 100\r\n"},
+      // DATA holds data up to the colon that ends it
+      {"an apostrophe in DATA, then a GOTO",
+       t10,
+       {"10 DATA IT'S: GOTO 20\r\n"},
+       "100 DATA IT'S: GOTO 110\r\n"},
+      {"a GOTO in DATA", t10, {"10 DATA GOTO 20, REM 30\r\n"}, "100 DATA GOTO 20, REM 30\r\n"},
+      // GO TO and GO SUB, lists included
+      {"GO TO and GO SUB", t10, {"10 GO TO 20: GO  SUB 30\r\n"}, "100 GO TO 110: GO  SUB 120\r\n"},
+      {"ON ... GO TO list",
+       t10,
+       {"10 ON X GO TO 20, 30 40\r\n"},
+       "100 ON X GO TO 110, 120 130\r\n"},
+      {"GO ending a name is no jump",
+       t10,
+       {"10 FOR I = ALGO TO 20\r\n"},
+       "100 FOR I = ALGO TO 20\r\n"},
+      // above 65529 a reference names no line: copied as typed, reported with its value
+      {"65546 is not 10",
+       t10,
+       {"10 GOTO 65546\r\n"},
+       "100 GOTO 65546\r\n",
+       undefined(65546, 10, 100)},
+      {"99999", t10, {"10 GOTO 99999\r\n"}, "100 GOTO 99999\r\n", undefined(99999, 10, 100)},
+      {"65530 is the lowest",
+       {{10, 100}, {65530, 110}},
+       {"10 GOTO 65530\r\n", "65530 GOTO 10\r\n"},
+       "100 GOTO 65530\r\n110 GOTO 100\r\n",
+       undefined(65530, 10, 100)},
+      {"leading zeros stay, the report shows the value",
+       t10,
+       {"10 GOTO 0099999\r\n"},
+       "100 GOTO 0099999\r\n",
+       undefined(99999, 10, 100)},
+      {"more digits than any number type holds",
+       t10,
+       {"10 GOSUB 18446744073709551626\r\n"},
+       "100 GOSUB 18446744073709551626\r\n",
+       undefined("18446744073709551626", 10, 100)},
+      {"in a list, which goes on after it",
+       t10,
+       {"10 ON X GOTO 10, 65536, 20\r\n"},
+       "100 ON X GOTO 100, 65536, 110\r\n",
+       undefined(65536, 10, 100)},
 
       // undefined references
       {"undefined in a numbered line",
@@ -193,6 +239,10 @@ TEST(LineRenumberer, RewritesNumbersAndReferences) {
        {"10  PRINT \"a\tb\"\r\n"},
        "100  PRINT \"a    b\"\r\n"},
       {"a vertical tab in the gap is kept", t10, {"10\v GOTO 10\r\n"}, "100\v GOTO 100\r\n"},
+      {"tabs after text right behind the number",
+       t10,
+       {"10PRINT\t\tA\r\n", "20 GOTO 10\r\n"},
+       "100PRINT\t A\r\n110 GOTO 100\r\n"},
       {"a run after the text", t10, {"10 PRINT X;       Y\r\n"}, "100 PRINT X;\t   Y\r\n"},
       {"blanks after other text at the end go", t10, {"10 PRINT X  \t \r\n"}, "100 PRINT X\r\n"},
       {"blanks reaching a tab stop become a tab",

@@ -176,9 +176,9 @@ TEST(LabelIndex, PassesOverLargeNumbersAndTakesLaterAdditions) {
   EXPECT_EQ(lines_of(index, 65529), (Lines{2}));
 }
 
-// Keys that arrive in ascending order (the line numbers of a program) must
-// not make each addition walk all earlier keys.
-TEST(LabelIndex, TakesManyAscendingLabelsQuickly) {
+// Seventy thousand keys in ascending order, as a program's line numbers come:
+// every label up to 65529 and every name is kept, none past it.
+TEST(LabelIndex, KeepsSeventyThousandAscendingLabelsAndNames) {
   LabelIndex labels;
   NameIndex names;
   std::string name;

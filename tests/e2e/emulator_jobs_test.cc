@@ -15,7 +15,8 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-// The renumber test's programs, and blocks: remarks of every form (a
+// The renumber test's programs (data: remarks after DATA statements, which
+// hold an apostrophe and REM as data), and blocks: remarks of every form (a
 // remark line that a GOTO and a GOSUB land on among them), nested FOR, WHILE,
 // IF ... THEN ... ELSE on one line.
 TEST(JobsInEmulator, TransformedProgramsPrintWhatTheOriginalsPrint) {
@@ -24,10 +25,8 @@ TEST(JobsInEmulator, TransformedProgramsPrintWhatTheOriginalsPrint) {
     const char* name;
     std::string keys;
   } programs[] = {
-      {"emulator_jumps", ""},
-      {"emulator_errors", ""},
-      {"emulator_menu", "2\r3\r1\r0\rZED\r"},
-      {"emulator_blocks", ""},
+      {"emulator_jumps", ""},  {"emulator_errors", ""}, {"emulator_menu", "2\r3\r1\r0\rZED\r"},
+      {"emulator_blocks", ""}, {"emulator_data", ""},
   };
   struct Transformation {
     const char* name;

@@ -20,6 +20,8 @@ using Args = std::vector<std::string>;
 //  errors: RESTORE to two lines, ON ERROR GOTO, ERL tests with = and <>,
 //          RESUME NEXT, RESUME to a line, ON ERROR GOTO 0
 //  menu:   answers to INPUT choosing the branches of an ON ... GOSUB list
+//  data:   DATA items holding an apostrophe, REM and jump words, RESTORE to a
+//          DATA line, GO TO, GO SUB and ON ... GO TO / GO SUB lists
 TEST(RenumberInEmulator, RenumberedProgramsPrintWhatTheOriginalsPrint) {
   TARVELIN_REQUIRE_EMULATOR();
   struct Program {
@@ -29,6 +31,7 @@ TEST(RenumberInEmulator, RenumberedProgramsPrintWhatTheOriginalsPrint) {
       {"emulator_jumps", ""},
       {"emulator_errors", ""},
       {"emulator_menu", "2\r3\r1\r0\rZED\r"},
+      {"emulator_data", ""},
   };
   // The defaults; a new start and increment; and an old start, below which
   // the numbers stay.

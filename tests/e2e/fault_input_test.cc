@@ -1,13 +1,14 @@
 // Every job on inputs no program should hold: 100 MB with no line end at all,
 // and NUL bytes and bytes 0x80 to 0xFF throughout. The run completes, its
-// output is well formed (tests/support/run_checks.h) and no byte is lost.
+// output is well formed (tests/support/run_checks.h) and no byte is lost. The
+// Windows executable is run itself, as its C runtime reads and writes the files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 
-#include "tests/support/in_process_run.h"
 #include "tests/support/job_families.h"
+#include "tests/support/job_runner.h"
 #include "tests/support/tool_runner.h"
 #include "tests/support/writing_jobs.h"
 
@@ -16,11 +17,7 @@ namespace {
 
 class InputFaults : public ::testing::TestWithParam<WritingJob> {
  protected:
-  void SetUp() override {
-    TARVELIN_SKIP_ON_WINDOWS("the runs are in this process, on the core built for this system");
-    if (!job_built(GetParam())) GTEST_SKIP() << "/" << GetParam().name << " is not built yet";
-  }
-  InProcessRunner runner{std::size_t{1} << 30};  // the input and its output, twice over
+  JobRunner runner{std::size_t{1} << 30};  // the input and its output, twice over
 };
 
 TEST_P(InputFaults, HundredMegabytesWithoutALineEnd) {

@@ -49,6 +49,18 @@ TEST(IndentJob, UnnumberedStructuredProgram) {
   EXPECT_EQ(stars_after_progress(r.err), 38) << r.err;
 }
 
+// A program in the QuickBASIC style: metacommands, labels, SUBs and FUNCTIONs,
+// a one-line DEF FN, one-line loops after colons, literals right after an
+// opening parenthesis, a NEXT whose remark holds commas. Every block closes
+// where it opened, so the lines after the last FUNCTION stand at the left edge.
+TEST(IndentJob, QuickBasicProgramEndsAtTheLeftEdge) {
+  ScratchDir dir;
+  ToolResult r = indent(dir, read_fixture("indent_quickbasic.bas"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(dir.read("OUT.BAS"), read_fixture("indent_quickbasic_out.bas"));
+  EXPECT_EQ(stars_after_progress(r.err), 77) << r.err;
+}
+
 TEST(IndentJob, BlanksPerLevel) {
   const std::string program =
       "10 FOR I = 1 TO 2\r\n20   FOR J = 1 TO 2\r\n30\t\tPRINT I, J\r\n40 NEXT J, I\r\n";

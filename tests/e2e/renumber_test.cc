@@ -71,6 +71,34 @@ TEST(RenumberJob, RenumbersTheFixtureProgram) {
   }
 }
 
+// GO TO and GO SUB are translated, a GOTO inside DATA is data, and a
+// reference above 65529 names no line: it is copied as typed and reported
+// with its value as typed.
+TEST(RenumberJob, TranslatesTwoWordJumpsAndReportsNumbersAbove65529AsTyped) {
+  ScratchDir dir;
+  dir.write("IN.BAS",
+            "5 GO TO 7: GO SUB 9\r\n6 DATA IT'S, GOTO 7: GOTO 99999\r\n7 GOTO 65546\r\n"
+            "9 RETURN\r\n");
+  ToolResult r = dir.run({"/r", "IN.BAS", "OUT.BAS"});
+  ExpectedConsole c = pass1();
+  c.err(stars(4))
+      .out("\n")
+      .out(kHeadingLine)
+      .err(kPass2)
+      .err(stars(2))
+      .out("\nUndefined line 99999 in old 6 (new 20)\n")
+      .err(stars(1))
+      .out("\nUndefined line 65546 in old 7 (new 30)\n")
+      .err(stars(1))
+      .err(end_banner("OUT.BAS"))
+      .err("All done.")
+      .err(kElapsedLine);
+  expect_run(r, 0, c, "two-word jumps and numbers above 65529");
+  EXPECT_EQ(dir.read("OUT.BAS"),
+            "10 GO TO 30: GO SUB 40\r\n20 DATA IT'S, GOTO 7: GOTO 99999\r\n30 GOTO 65546\r\n"
+            "40 RETURN\r\n\x1a");
+}
+
 TEST(RenumberJob, ProgramsWithoutNumbersAndEmptyProgramsAreStillWritten) {
   struct Row {
     const char* name;

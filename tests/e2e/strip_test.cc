@@ -32,6 +32,24 @@ TEST(StripJob, WritesTheProgramWithoutItsRemarks) {
   testing::expect_run(r, 0, console, "strip_program.bas");
 }
 
+// A program in the QuickBASIC style: every label keeps its colon and every
+// metacommand stays whole, whether the dollar sign follows the apostrophe
+// directly or after REM and a blank; the remarks after them go.
+TEST(StripJob, KeepsTheLabelsAndMetacommandsOfAStructuredProgram) {
+  ScratchDir dir;
+  dir.write("QB.BAS", read_fixture("quickbasic_style.bas"));
+  testing::ToolResult r = dir.run({"/s", "QB.BAS", "OUT.BAS"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::string written = dir.read("OUT.BAS");
+  EXPECT_EQ(written, read_fixture("quickbasic_style_s.out"));
+  const std::string lines = "\n" + written;  // each line follows a line feed
+  for (const char* kept :
+       {"'$DYNAMIC", "'$INCLUDE: 'FILE.BI'", "REM $STATIC",
+        "Start:", "ErrorHandler:", "Finish:", "READ Title$: DATA IT'S A GRID, REM IS DATA"}) {
+    EXPECT_NE(lines.find(std::string("\n") + kept + "\r\n"), std::string::npos) << kept;
+  }
+}
+
 TEST(StripJob, ALastLineWithoutLineEndGainsOne) {
   ScratchDir dir;
   dir.write("IN.BAS", "10 PRINT 1 ' one\r\n20 END ' last");

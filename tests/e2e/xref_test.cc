@@ -163,6 +163,17 @@ TEST(CrossReferenceJob, AFullDiskWhileWritingEntriesAborts) {
   EXPECT_EQ(r.out.substr(r.out.size() - aborted.size()), aborted);
 }
 
+// The labels of /l: GO SUB names one, a GOTO inside DATA and a number above
+// 65529 (65546 is not line 10) name none.
+TEST(CrossReferenceJob, LabelsTwoWordJumpsAndNotDataOrNumbersAbove65529) {
+  ScratchDir dir;
+  dir.write("IN.BAS", "10 GO SUB 30\r\n20 GOTO 65546: DATA GOTO 20\r\n30 RETURN\r\n");
+  ToolResult r = dir.run({"/l", "IN.BAS", "OUT.TXT"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(mask_times(dir.read("OUT.TXT")),
+            report("Line Number Labels", "                  30:  \t   1\t   3\r\n"));
+}
+
 // A physical line number of five digits is written whole.
 TEST(CrossReferenceJob, WritesWideLineNumbersWhole) {
   std::string program = "X = 1\r\n" + std::string(12344, '\n') + "X = 2: Y = X\r\n";
