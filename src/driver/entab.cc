@@ -135,7 +135,6 @@ std::size_t after_last_run(std::string_view text) {
   return last;
 }
 
-
 // True when no blank that a blank or a tab follows, and with tabs_count no
 // tab either, stands outside double quotes in text (a double quote flips the
 // quoted state for the rest of the text). The text outside quotes is searched
@@ -151,13 +150,15 @@ bool quiet_outside_quotes(std::string_view text) {
   std::size_t pos = 0;
   while (pos < n) {
     const void* quote = std::memchr(p + pos, '"', n - pos);
-    const std::size_t open = quote != nullptr ? static_cast<std::size_t>(static_cast<const char*>(quote) - p) : n;
+    const std::size_t open =
+        quote != nullptr ? static_cast<std::size_t>(static_cast<const char*>(quote) - p) : n;
     std::size_t k = pos;
     for (; k + 8 <= open && k + 9 <= n; k += 8) {
       std::uint64_t here, next;
       std::memcpy(&here, p + k, 8);
       std::memcpy(&next, p + k + 1, 8);
-      std::uint64_t runs = bytes_equal(here, ' ') & (bytes_equal(next, ' ') | bytes_equal(next, '\t'));
+      std::uint64_t runs =
+          bytes_equal(here, ' ') & (bytes_equal(next, ' ') | bytes_equal(next, '\t'));
       if (tabs_count) runs |= bytes_equal(here, '\t');
       if (runs != 0) return false;
     }
@@ -186,7 +187,9 @@ namespace {
 
 // True when the conversion copies text, which begins with neither a blank nor
 // a tab, as it stands: the usual line, with single blanks only, is told at once.
-bool copied_unchanged(std::string_view text) { return holds_no_run(text) || runs_only_quoted(text); }
+bool copied_unchanged(std::string_view text) {
+  return holds_no_run(text) || runs_only_quoted(text);
+}
 
 }  // namespace
 
@@ -210,8 +213,9 @@ bool holds_no_run(std::string_view text) {
     if (n <= 65) {
       // The usual line: four blocks, those past the last moved back onto it,
       // and one test of them all, however long the line is.
-      __m128i any = _mm_or_si128(_mm_or_si128(found(p), found(p + std::min<std::size_t>(16, last))),
-                                 _mm_or_si128(found(p + std::min<std::size_t>(32, last)), found(p + last)));
+      __m128i any =
+          _mm_or_si128(_mm_or_si128(found(p), found(p + std::min<std::size_t>(16, last))),
+                       _mm_or_si128(found(p + std::min<std::size_t>(32, last)), found(p + last)));
       return _mm_movemask_epi8(any) == 0 && p[n - 1] != '\t';
     }
     for (std::size_t i = 0; i < last; i += 16) {

@@ -172,9 +172,11 @@ TEST(EntabLine, SeesASingleRunAtEveryPosition) {
     for (std::size_t at = 0; at < length; ++at) {
       for (std::string_view run : {"\t", "  ", "\"  \""}) {
         std::string source;
-        for (std::size_t i = 0; source.size() < length; ++i) source.push_back(i % 2 == 0 ? 'A' : ' ');
+        for (std::size_t i = 0; source.size() < length; ++i)
+          source.push_back(i % 2 == 0 ? 'A' : ' ');
         source.replace(at, std::min(run.size(), length - at), run.substr(0, length - at));
-        bool has_run = source.find('\t') != std::string::npos || source.find("  ") != std::string::npos;
+        bool has_run =
+            source.find('\t') != std::string::npos || source.find("  ") != std::string::npos;
         ASSERT_EQ(holds_no_run(source), !has_run) << "[" << source << "]";
         std::string indented = "     " + source;
         std::string entabbed;

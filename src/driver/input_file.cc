@@ -71,16 +71,26 @@ InputFile::~InputFile() { close(); }
 void InputFile::close() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
+  from_text_ = false;
+  text_.clear();
   pos_ = len_ = 0;
   end_count_ = next_end_ = noted_ = 0;
   at_end_ = true;
 }
 
 bool InputFile::refill() {
-  if (at_end_ || file_ == nullptr) return false;
+  if (at_end_ || (file_ == nullptr && !from_text_)) return false;
   pos_ = 0;
   end_count_ = next_end_ = noted_ = 0;
-  len_ = std::fread(buffer_.data(), 1, kBufferSize, file_);
+  if (from_text_) {
+    len_ = std::min(kBufferSize, text_.size() - text_pos_);
+    std::memcpy(buffer_.data(), text_.data() + text_pos_, len_);
+    text_pos_ += len_;
+  } else {
+    len_ = std::fread(buffer_.data(), 1, kBufferSize, file_);
+  }
+  holds_start_ = !loaded_any_ && len_ > 0;
+  loaded_any_ = true;
   if (len_ == 0) {
     at_end_ = true;  // the end of the file and a failed read end a pass alike
     return false;
@@ -95,7 +105,8 @@ bool InputFile::read_line(std::string& line, std::size_t max) {
     std::size_t want = std::min(max - line.size(), len_ - pos_);
     const char* start = buffer_.data() + pos_;
     const void* lf = std::memchr(start, '\n', want);
-    std::size_t take = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1 : want;
+    std::size_t take =
+        lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1 : want;
     line.append(start, take);
     pos_ += take;
     if (lf != nullptr) break;
@@ -108,16 +119,57 @@ void InputFile::note_line_ends() {
   const std::size_t to = std::min(from + kStretch, len_);
   std::size_t count = 0;
   for (std::size_t base = from; base < to; base += 64) {
-    count += note_block(buffer_.data() + base, std::min<std::size_t>(to - base, 64), base, ends_ + count);
+    count += note_block(buffer_.data() + base, std::min<std::size_t>(to - base, 64), base,
+                        ends_ + count);
   }
   end_count_ = count;
   next_end_ = 0;
   noted_ = to;
 }
 
+std::string InputFile::read_all() {
+  std::string all;
+  if (file_ == nullptr) return all;
+  std::rewind(file_);
+  for (;;) {
+    const std::size_t had = all.size();
+    all.resize(had + kBufferSize);
+    const std::size_t got = std::fread(all.data() + had, 1, kBufferSize, file_);
+    all.resize(had + got);
+    if (got == 0) break;
+  }
+  pos_ = len_ = 0;
+  at_end_ = true;
+  holds_start_ = false;
+  loaded_any_ = true;
+  return all;
+}
+
+void InputFile::read_text_instead(std::string text) {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  text_ = std::move(text);
+  from_text_ = true;
+  rewind();
+}
+
 void InputFile::rewind() {
+  if (from_text_) {
+    text_pos_ = 0;
+    pos_ = len_ = 0;
+    end_count_ = next_end_ = noted_ = 0;
+    at_end_ = false;
+    return;
+  }
   if (file_ == nullptr) return;
+  if (holds_start_) {
+    pos_ = 0;
+    end_count_ = next_end_ = noted_ = 0;
+    at_end_ = false;
+    return;
+  }
   std::rewind(file_);  // also clears the end and error indicators
+  loaded_any_ = false;
   pos_ = len_ = 0;
   end_count_ = next_end_ = noted_ = 0;
   at_end_ = false;

@@ -1,5 +1,3 @@
-#include "driver/system_environment.h"
-
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -8,6 +6,8 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+
+#include "driver/system_environment.h"
 
 namespace tarvelin {
 
@@ -58,8 +58,9 @@ int read_byte() {
 ClockReading SystemEnvironment::now() {
   auto now = std::chrono::system_clock::now();
   std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        now.time_since_epoch()).count() % 1000 / 10;
+  auto hundredths =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 /
+      10;
   std::tm local{};
   localtime_r(&seconds, &local);
   ClockReading r;

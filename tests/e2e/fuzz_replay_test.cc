@@ -9,6 +9,7 @@
 
 #include "tests/support/job_families.h"
 #include "tests/support/job_runner.h"
+#include "tests/support/tokenized_fuzz.h"
 #include "tests/support/tool_runner.h"
 
 namespace tarvelin::testing {
@@ -75,6 +76,19 @@ TEST_P(JobProperties, HoldOnEveryFuzzFinding) {
     std::string_view input = std::string_view(data).substr(data.empty() ? 0 : 1);
     EXPECT_EQ(check_run_record(runner.run(variant.words, input), input), "")
         << variant.name << " on " << finding.filename().string();
+  }
+}
+
+// The tokenized target's findings (tests/e2e/fixtures/fuzz/tokenized/): the
+// first byte picks the job, in place of the file's 0xFF.
+TEST(TokenizedProperties, HoldOnEveryFuzzFinding) {
+  TARVELIN_SKIP_ON_WINDOWS("the runs are in this process, on the core built for this system");
+  TokenizedFuzzer fuzzer;
+  fs::path folder = fs::path(TARVELIN_SOURCE_DIR) / "tests/e2e/fixtures/fuzz/tokenized";
+  for (const fs::path& finding : files_in(folder)) {
+    std::string data = read_file(finding.string());
+    EXPECT_EQ(fuzzer.check(data), "")
+        << fuzzer.variant_for(data).name << " on " << finding.filename().string();
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "driver/tokenized_program.h"
+
 namespace tarvelin::testing {
 
 namespace {
@@ -52,6 +54,13 @@ std::string check_job_run(InProcessRunner& runner, const JobVariant& variant,
 }
 
 std::string check_run_record(const RunRecord& run, std::string_view input) {
+  // A tokenized program is read as its listing: the properties hold for that.
+  TokenizedListing listing;
+  if (!input.empty() &&
+      program_form(static_cast<unsigned char>(input[0])) == ProgramForm::tokenized) {
+    listing = list_tokenized_program(input);
+    if (listing.ok) input = listing.text;
+  }
   if (is_cross_reference(run.letter)) return check_cross_reference_run(run, input);
   return check_program_run(run, input, line_ends(run.letter));
 }
