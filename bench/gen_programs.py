@@ -11,8 +11,18 @@ writes into OUT_DIR:
   structured-1m.bas    1,000,000 unnumbered lines
   labels-16k.bas       16,250 lines, every one a jump target
   labels-65k.bas       65,000 lines, every one a jump target
+  numbered-64kb.bas    1,500 numbered lines, some 58 KB in the interpreter's
+                       tokenized form: as large as it holds (bench/run.sh
+                       has PC-BASIC save it tokenized and as text)
+  one-line.bas         one short line, to time a run that does next to nothing
 Every line ends in CR LF; no file ends with a Ctrl-Z line. Uses only the
 standard library.
+
+  gen_programs.py OUT_DIR --small N [--seed N]
+
+writes only small-001.bas to small-N.bas instead: numbered programs of 1 to
+600 lines, each under 64 KB, the size the interpreter holds (for the tests
+that compare the tokenized form with the text form).
 """
 
 import argparse
@@ -353,8 +363,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("out_dir")
     parser.add_argument("--seed", type=int, default=1988)
+    parser.add_argument("--small", type=int, default=0,
+                        help="write only this many small numbered programs")
     args = parser.parse_args()
     os.makedirs(args.out_dir, exist_ok=True)
+    if args.small:
+        for i in range(args.small):
+            rng = random.Random(args.seed * 1000 + 100 + i)
+            lines = numbered_program(rng, rng.randint(1, 600))
+            assert sum(len(l) + 2 for l in lines) < 65536
+            write(os.path.join(args.out_dir, "small-%03d.bas" % (i + 1)), lines)
+        return
     plan = [
         ("numbered-10k.bas", numbered_program, 10000),
         ("numbered-16k.bas", numbered_program, 16250),
@@ -363,6 +382,8 @@ def main():
         ("structured-1m.bas", lambda r, n: Structured(r).program(n), 1000000),
         ("labels-16k.bas", labels_program, 16250),
         ("labels-65k.bas", labels_program, 65000),
+        ("numbered-64kb.bas", numbered_program, 1500),
+        ("one-line.bas", lambda r, n: ["10 END"], 1),
     ]
     for index, (name, make, count) in enumerate(plan):
         rng = random.Random(args.seed * 1000 + index)

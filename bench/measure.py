@@ -11,8 +11,10 @@ and input in turn, and prints the median wall and CPU time of the job and of
 every run of the baseline on that input, the ratio job/baseline and the job's
 peak memory (getrusage of the child, forked by the small rusage_run helper).
 Then the scaling ratios between each pair of inputs of which the second is
-four times the first, and a summary of the targets. A job that
-aborts with "not built yet" is skipped. Every run is kept on one processor
+four times the first, the cost of reading the tokenized program (the same
+job on its text save, and a run on a one-line program for the start of a
+process), and a summary of the targets. A job whose first
+run fails is shown with its abort message and not measured. Every run is kept on one processor
 (--cpu, by default the last one this process may use): a run the system moves
 from one processor to another, or one that starts where another program has
 just filled the caches, takes a fifth longer or more, which spreads the
@@ -40,7 +42,19 @@ INPUTS = [
     ("structured-1m.bas", "ADSIKVXL", None),
     ("labels-16k.bas", "L", None),
     ("labels-65k.bas", "L", None),
+    # Written by bench/run.sh with PC-BASIC: the same program tokenized and as
+    # text. Left out when they are not there.
+    ("tokenized-64kb.bas", "ADSIRKVXL", "10,,1"),
+    ("listed-64kb.bas", "ADSIRKVXL", "10,,1"),
+    ("one-line.bas", "S", None),
 ]
+
+# The tokenized input, its text save, and the one-line program: the listing
+# must cost less than a process takes to start.
+TOKENIZED, LISTED, ONE_LINE = "tokenized-64kb.bas", "listed-64kb.bas", "one-line.bas"
+# Inputs not held to the baseline's targets: the baseline counts the lines of
+# the tokenized bytes, and on one line it measures the start of a process only.
+NO_BASELINE_TARGET = {TOKENIZED, ONE_LINE}
 
 # Pairs whose second input has four times the lines of the first.
 SCALING_PAIRS = [
@@ -132,12 +146,14 @@ def measure(args):
             if job not in jobs or (wanted_inputs and name not in wanted_inputs):
                 continue
             path = os.path.join(args.data, name)
+            if not os.path.exists(path):
+                continue  # the tokenized input without PC-BASIC
             argv = job_argv(args.tool, job, path, out, r_params)
             fresh(out)
             first = run_once(argv, console)  # also warms the file cache
             if first.status != 0:
                 message = abort_message(console)
-                results[(name, job)] = "not built yet" if "not built yet" in message else message
+                results[(name, job)] = message
                 print("%-20s /%s  %s" % (name, job, results[(name, job)]), file=sys.stderr)
                 continue
             runs.append((name, job, argv, [args.baseline, path, base_out]))
@@ -210,14 +226,34 @@ def print_report(results, rounds):
             print("%-42s /%-2s %7.2f %7.2f %9d %9d" % (
                 small + " -> " + large, job, b.wall / a.wall, b.cpu / a.cpu, a.rss_kb, b.rss_kb))
 
+    tokenized_misses = []
+    start = results.get((ONE_LINE, "S"))
+    if any(n == TOKENIZED for n, _ in results) and not isinstance(start, str) and start:
+        print()
+        print("Tokenized input: each job on %s and on its text save %s;" % (TOKENIZED, LISTED))
+        print("the difference is what reading the tokenized form costs. A run on %s" % ONE_LINE)
+        print("(/S) takes %.1f ms wall: about what a process takes to start." % (start.wall * 1e3))
+        head = "%-3s %11s %11s %11s" % ("job", "tokenized", "text save", "difference")
+        print(head)
+        print("-" * len(head))
+        for job in LINE_JOBS + XREF_JOBS:
+            a, b = results.get((TOKENIZED, job)), results.get((LISTED, job))
+            if a is None or b is None or isinstance(a, str) or isinstance(b, str):
+                continue
+            print("/%-2s %11.1f %11.1f %11.1f" % (job, a.wall * 1e3, b.wall * 1e3, (a.wall - b.wall) * 1e3))
+            if a.wall - b.wall > start.wall:
+                tokenized_misses.append("/%s on %s: reading the tokenized form took %.1f ms, more than a "
+                                        "run on one line (%.1f ms)" % (job, TOKENIZED, (a.wall - b.wall) * 1e3,
+                                                                       start.wall * 1e3))
+
     print()
     print("Targets: line jobs within %.1fx the baseline, cross-reference jobs within %.1fx;"
           % (LINE_TARGET, XREF_TARGET))
     print("4x the input at most %.1fx the time; line jobs' peak memory independent of input size."
           % SCALING_TARGET)
-    misses = []
+    misses = tokenized_misses
     for (name, job), r in results.items():
-        if isinstance(r, str):
+        if isinstance(r, str) or name in NO_BASELINE_TARGET:
             continue
         limit = LINE_TARGET if job in LINE_JOBS else XREF_TARGET
         if r.wall_ratio > limit:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tool in Release in its own folder, writes the benchmark programs
-# there, times every job against the baseline (bench/measure.py), then /r
+# there (with PC-BASIC, when installed, also a tokenized program and its text
+# save), times every job against the baseline (bench/measure.py), then /r
 # against PC-BASIC's RENUM when PC-BASIC is installed (bench/pcbasic_renum.py).
 #
 #   bench/run.sh [--rounds N] [--jobs ADIRSKVXL] [--inputs NAME,...] [--cpu N|last|none]
@@ -29,6 +30,18 @@ if [ ! -f "$stamp" ]; then
   rm -rf "$data"
   python3 bench/gen_programs.py "$data" --seed "$seed"
   touch "$stamp"
+fi
+
+# The tokenized program and its text save, as PC-BASIC writes them (DOS names
+# in a folder of their own).
+if command -v pcbasic >/dev/null && [ ! -f "$data/tokenized-64kb.bas" ]; then
+  saves=$build/pcbasic-saves
+  rm -rf "$saves"
+  mkdir -p "$saves"
+  cp "$data/numbered-64kb.bas" "$saves/N.BAS"
+  (cd "$saves" && HOME=$PWD pcbasic -n -e='LOAD "N.BAS":SAVE "T.BAS":SAVE "L.BAS",A:SYSTEM' >/dev/null 2>&1)
+  mv "$saves/T.BAS" "$data/tokenized-64kb.bas"
+  mv "$saves/L.BAS" "$data/listed-64kb.bas"
 fi
 
 status=0

@@ -20,11 +20,6 @@ std::unique_ptr<tarvelin::testing::FamilyFuzzer> fuzzer;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzer = std::make_unique<tarvelin::testing::FamilyFuzzer>(TARVELIN_FUZZ_FAMILY);
-  if (!fuzzer->any_built()) {
-    std::printf("fuzz_%s: the job is not built yet; nothing to fuzz.\n", TARVELIN_FUZZ_FAMILY);
-    fuzzer.reset();
-    std::exit(0);
-  }
   return 0;
 }
 

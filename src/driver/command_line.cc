@@ -24,7 +24,8 @@ ArgumentCheck check_arguments(std::size_t count, char mode, std::string_view fir
                                                        : ArgumentCheck::not_enough;
   }
   if (count == 3) return ArgumentCheck::go_on;
-  if (count <= 5) return mode == 'I' || mode == 'R' ? ArgumentCheck::go_on : ArgumentCheck::too_many;
+  if (count <= 5)
+    return mode == 'I' || mode == 'R' ? ArgumentCheck::go_on : ArgumentCheck::too_many;
   if (count <= 8) return mode == 'R' ? ArgumentCheck::go_on : ArgumentCheck::too_many;
   return ArgumentCheck::too_many;
 }

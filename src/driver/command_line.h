@@ -13,8 +13,8 @@ namespace tarvelin {
 
 inline constexpr std::string_view kModeLetters = "ADIKLRSVX";
 
-// 1 when text begins with prefix, the text's letters compared upper-cased; the
-// prefix must be given in upper case.
+// True when text begins with prefix, the text's letters compared upper-cased;
+// the prefix must be given in upper case.
 bool prefix_match(std::string_view text, std::string_view prefix);
 
 // The first of the nine mode letters in the (upper-cased) word, wherever it

@@ -9,7 +9,7 @@
 namespace tarvelin {
 namespace {
 
-TEST(EntabLine, TurnsBlankRunsThatReachATabStopIntoTabs) {
+TEST(EntabLine, HoldsBlanksBackUntilATabStopOrAnotherByte) {
   struct Row {
     const char* name;
     std::string_view source;
@@ -37,7 +37,7 @@ TEST(EntabLine, TurnsBlankRunsThatReachATabStopIntoTabs) {
   }
 }
 
-TEST(DetabLine, ExpandsTabsToTheNextStop) {
+TEST(DetabLine, CountsEveryByteBeforeATabAsOneColumn) {
   struct Row {
     const char* name;
     std::string_view source;
@@ -160,10 +160,10 @@ TEST(EntabDetab, AgreeWithThePlainLoopsOnRandomText) {
   }
 }
 
-// The quick tests for a line that changes in its indentation only read blocks
-// of 16 and 8 bytes, moved back to end with the text: one tab or two blanks
-// at any position of a text of any length must still be seen, and inside
-// quotes they change nothing; after a number or indentation, and in place.
+// The quick searches for a line's runs read blocks of 16 and 8 bytes, moved
+// back to end with the text: one tab or two blanks at any position of a text
+// of any length must still be seen, and inside quotes they change nothing;
+// after a number or indentation, and in place.
 TEST(EntabLine, SeesASingleRunAtEveryPosition) {
   for (std::size_t length = 1; length <= 140; ++length) {
     for (std::size_t at = 0; at < length; ++at) {

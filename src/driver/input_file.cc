@@ -52,16 +52,26 @@ InputFile::~InputFile() { close(); }
 void InputFile::close() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
+  from_text_ = false;
+  text_.clear();
   pos_ = len_ = 0;
   end_count_ = next_end_ = noted_ = 0;
   at_end_ = true;
 }
 
 bool InputFile::refill() {
-  if (at_end_ || file_ == nullptr) return false;
+  if (at_end_ || (file_ == nullptr && !from_text_)) return false;
   pos_ = 0;
   end_count_ = next_end_ = noted_ = 0;
-  len_ = std::fread(buffer_.data(), 1, kBufferSize, file_);
+  if (from_text_) {
+    len_ = std::min(kBufferSize, text_.size() - text_pos_);
+    std::memcpy(buffer_.data(), text_.data() + text_pos_, len_);
+    text_pos_ += len_;
+  } else {
+    len_ = std::fread(buffer_.data(), 1, kBufferSize, file_);
+  }
+  holds_start_ = !loaded_any_ && len_ > 0;
+  loaded_any_ = true;
   if (len_ == 0) {
     at_end_ = true;  // the end of the file and a failed read end a pass alike
     return false;
@@ -98,9 +108,49 @@ void InputFile::note_line_ends() {
   noted_ = to;
 }
 
+std::string InputFile::read_all() {
+  std::string all;
+  if (file_ == nullptr) return all;
+  std::rewind(file_);
+  for (;;) {
+    const std::size_t had = all.size();
+    all.resize(had + kBufferSize);
+    const std::size_t got = std::fread(all.data() + had, 1, kBufferSize, file_);
+    all.resize(had + got);
+    if (got == 0) break;
+  }
+  pos_ = len_ = 0;
+  at_end_ = true;
+  holds_start_ = false;
+  loaded_any_ = true;
+  return all;
+}
+
+void InputFile::read_text_instead(std::string text) {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  text_ = std::move(text);
+  from_text_ = true;
+  rewind();
+}
+
 void InputFile::rewind() {
+  if (from_text_) {
+    text_pos_ = 0;
+    pos_ = len_ = 0;
+    end_count_ = next_end_ = noted_ = 0;
+    at_end_ = false;
+    return;
+  }
   if (file_ == nullptr) return;
+  if (holds_start_) {
+    pos_ = 0;
+    end_count_ = next_end_ = noted_ = 0;
+    at_end_ = false;
+    return;
+  }
   std::rewind(file_);  // also clears the end and error indicators
+  loaded_any_ = false;
   pos_ = len_ = 0;
   end_count_ = next_end_ = noted_ = 0;
   at_end_ = false;

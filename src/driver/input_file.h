@@ -67,11 +67,21 @@ class InputFile {
   // The bytes read ahead and not yet taken (none at the end of a buffer load),
   // valid until the next read, skip or rewind: a reader may look at them and
   // then take what it used with skip, as with as many calls of get_byte.
-  std::string_view buffered() const {
-    return std::string_view(buffer_.data() + pos_, len_ - pos_);
-  }
+  std::string_view buffered() const { return std::string_view(buffer_.data() + pos_, len_ - pos_); }
   // Takes the first n bytes of buffered(); n is at most its size.
   void skip(std::size_t n) { pos_ += n; }
+
+  // The first byte of the file (0 to 255), or -1 for an empty file; reads
+  // ahead, takes nothing.
+  int peek_first_byte() {
+    if (pos_ == len_ && !refill()) return -1;
+    return static_cast<unsigned char>(buffer_[pos_]);
+  }
+  // The whole file, read from its first byte; leaves the file at its end.
+  std::string read_all();
+  // From here on the reads give text in place of the file's bytes, from its
+  // first byte; a rewind goes back to the start of text. The file is closed.
+  void read_text_instead(std::string text);
 
   // Moves back to the first byte and clears the end and error state.
   void rewind();
@@ -85,11 +95,19 @@ class InputFile {
   void note_line_ends();
 
   std::FILE* file_;
+  std::string text_;  // what read_text_instead gave, read in place of the file
+  std::size_t text_pos_ = 0;
+  bool from_text_ = false;
   std::vector<char> buffer_;
   std::string spare_;  // a line that crosses the buffer's end, for next_line
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   bool at_end_ = false;
+  // The buffer holds the file's first load, the file standing just past it:
+  // a rewind then needs no new read. (The first byte is looked at when the
+  // file is opened, and the label scan rewinds before it begins.)
+  bool holds_start_ = false;
+  bool loaded_any_ = false;
   // The positions of the line feeds in a stretch of the buffer, in order,
   // found together, so that reading a line asks only for the next of them: a
   // search per line would end after a different number of steps on every

@@ -74,6 +74,58 @@ TEST(InputFile, LinesComeInPiecesAcrossEveryBufferBoundary) {
   }
 }
 
+// The first byte is looked at when the input is opened; a pass that then
+// rewinds, after a few lines or after all of them, reads every line again.
+TEST(InputFile, RewindAfterALookAtTheFirstByte) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::size_t lines_first;  // read before the rewind
+  } rows[] = {
+      {"empty file", "", 0},
+      {"rewind at once", program(500, {20, 7}), 0},
+      {"rewind within the first load", program(500, {20, 7}), 100},
+      {"rewind after every line", program(500, {20, 7}), 500},
+      {"rewind past the first load", program(30000, {9, 51, 130}), 20000},
+      {"one line longer than a buffer", program(2, {200000}), 1},
+  };
+  testing::ScratchDir dir;
+  for (const Row& row : rows) {
+    dir.write("P.BAS", row.bytes);
+    auto in = InputFile::open(dir.file("P.BAS"));
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->peek_first_byte(),
+              row.bytes.empty() ? -1 : static_cast<unsigned char>(row.bytes[0]))
+        << row.name;
+    std::vector<std::string> expected = split_lines(row.bytes);
+    std::string_view line;
+    for (std::size_t i = 0; i < row.lines_first; ++i) {
+      ASSERT_TRUE(in->next_line(line)) << row.name;
+      ASSERT_EQ(line, expected[i]) << row.name << ", line " << i;
+    }
+    in->rewind();
+    EXPECT_EQ(read_lines(*in), expected) << row.name;
+    in->rewind();
+    EXPECT_EQ(read_lines(*in), expected) << row.name << ", read again";
+  }
+}
+
+// A tokenized program is read whole and then its listing in its place.
+TEST(InputFile, ReadsTextInPlaceOfTheFile) {
+  testing::ScratchDir dir;
+  const std::string bytes = program(3000, {30, 200});
+  dir.write("P.BAS", bytes);
+  auto in = InputFile::open(dir.file("P.BAS"));
+  ASSERT_NE(in, nullptr);
+  in->peek_first_byte();
+  EXPECT_EQ(in->read_all(), bytes);
+  const std::string text = program(4000, {70, 3, 300});
+  in->read_text_instead(text);
+  EXPECT_EQ(read_lines(*in), split_lines(text));
+  in->rewind();
+  EXPECT_EQ(read_lines(*in), split_lines(text));
+}
+
 TEST(InputFile, ByteReadsBetweenLinesMoveTheNextLine) {
   std::string bytes = program(5000, {40, 3, 90});
   testing::ScratchDir dir;

@@ -8,7 +8,7 @@ namespace {
 // Large enough that the system calls of a large program's output cost little
 // beside its bytes; untouched room costs nothing before it is written.
 constexpr std::size_t kBufferSize = 1 << 18;
-}
+}  // namespace
 
 std::unique_ptr<OutputFile> OutputFile::create(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "wb");

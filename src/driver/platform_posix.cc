@@ -1,8 +1,8 @@
-#include "driver/platform.h"
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+
+#include "driver/platform.h"
 
 namespace tarvelin {
 

@@ -1,10 +1,10 @@
-#include "driver/platform.h"
-
 #include <windows.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "driver/platform.h"
 
 // The C runtime passes the argument words on as typed: "?" asks for the help
 // and is no file pattern to expand against the current folder.
@@ -38,8 +38,8 @@ std::string message_for(DWORD code) {
   std::string message;
   if (length != 0 && text != nullptr) message.assign(text, length);
   if (text != nullptr) LocalFree(text);
-  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
-                              message.back() == ' ')) {
+  while (!message.empty() &&
+         (message.back() == '\n' || message.back() == '\r' || message.back() == ' ')) {
     message.pop_back();
   }
   return message;

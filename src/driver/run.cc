@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "driver/elapsed.h"
+#include "driver/tokenized_program.h"
 
 namespace tarvelin {
 
@@ -31,6 +32,21 @@ void Run::open_input() {
     abort("  File may not exist");
   }
   console_.err(input_banner());
+  read_binary_form();
+}
+
+void Run::read_binary_form() {
+  const ProgramForm form = program_form(input_->peek_first_byte());
+  if (form == ProgramForm::text) return;
+  if (form != ProgramForm::tokenized) abort(input_name + " " + std::string(refusal_reason(form)));
+  TokenizedListing listing = list_tokenized_program(input_->read_all());
+  if (!listing.ok) {
+    abort(input_name + " is a damaged tokenized BASIC program: " + listing.damage + " (at byte " +
+          std::to_string(listing.offset) + ")");
+  }
+  console_.err(
+      format("Reading %s from its tokenized form, as its text listing\n", input_name.c_str()));
+  input_->read_text_instead(std::move(listing.text));
 }
 
 void Run::open_output(char mode_letter) {

@@ -91,6 +91,9 @@ class Run {
 
  private:
   [[noreturn]] void output_failed(const std::string& reason);
+  // Reads a tokenized program as its text listing; aborts on the binary
+  // forms that cannot be read and on a damaged tokenized program.
+  void read_binary_form();
 
   Environment& environment_;
   Console console_;

@@ -1,5 +1,3 @@
-#include "driver/system_environment.h"
-
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -9,6 +7,8 @@
 #include <csignal>
 #include <ctime>
 
+#include "driver/system_environment.h"
+
 namespace tarvelin {
 
 namespace {
@@ -17,9 +17,12 @@ namespace {
 // the next file opened, and console text would then go into that file; such a
 // stream is pointed at /dev/null before anything else happens. A console that
 // goes away (a closed pipe) loses the console text, never the run: SIGPIPE
-// would end the run before its output file is complete.
+// would end the run before its output file is complete. A write past the
+// file-size limit fails as a write to a full disk does, and is reported as
+// one, instead of SIGXFSZ ending the run without a word.
 [[maybe_unused]] const bool standard_streams_open = [] {
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     int null_fd = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
@@ -55,8 +58,9 @@ int read_byte() {
 ClockReading SystemEnvironment::now() {
   auto now = std::chrono::system_clock::now();
   std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        now.time_since_epoch()).count() % 1000 / 10;
+  auto hundredths =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 /
+      10;
   std::tm local{};
   localtime_r(&seconds, &local);
   ClockReading r;

@@ -1,9 +1,9 @@
-#include "driver/system_environment.h"
-
 #include <conio.h>
 #include <windows.h>
 
 #include <csignal>
+
+#include "driver/system_environment.h"
 
 namespace tarvelin {
 

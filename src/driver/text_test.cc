@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <cctype>
 #include <climits>
+#include <string>
 
 namespace tarvelin {
 namespace {

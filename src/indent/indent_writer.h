@@ -19,7 +19,9 @@ int clamp_indent_spaces(std::int16_t indent_spaces);
 // the last line number from line to line.
 class IndentWriter {
  public:
-  // indent_spaces blanks per level, used as given (a negative count as 0).
+  // indent_spaces blanks per level, used as given: /i passes the user's count
+  // through clamp_indent_spaces first, so a negative count there gives 3.
+  // Only a negative count given here directly works as 0.
   IndentWriter(int indent_spaces, bool x_option)
       : indent_spaces_(static_cast<std::size_t>(indent_spaces < 0 ? 0 : indent_spaces)),
         x_option_(x_option) {}

@@ -59,6 +59,7 @@ const Row kRows[] = {
     {"SELECT without CASE", "SELECT K\r\n", 0, 0, 0, 0},
     {"CASE", "CASE 1\r\n", 0, -1, 0, -1},
     {"CASE ELSE", "CASE ELSE\r\n", 0, -1, 0, -1},
+    {"a name that begins with CASE", "CASES = CASES + 1\r\n", 0, 0, 0, 0},
     {"END SELECT", "END SELECT\r\n", -2, -2, -3, -2},
     // IF blocks.
     {"block IF", "IF A THEN\r\n", 1, 0, 1, 0},
@@ -101,6 +102,7 @@ const Row kRows[] = {
     {"END TYPE", "END TYPE\r\n", -1, -1, -1, -1},
     {"EXIT FOR", "EXIT FOR\r\n", 0, -1, 0, -1},
     {"EXIT SUB", "EXIT SUB\r\n", 0, -1, 0, -1},
+    {"a name that begins with EXIT", "EXITCODE = 1\r\n", 0, 0, 0, 0},
     {"GOSUB", "GOSUB 100\r\n", 0, 0, 0, 0},
     {"DECLARE SUB", "DECLARE SUB Foo (X)\r\n", 0, 0, 0, 0},
     {"DECLARE FUNCTION", "DECLARE FUNCTION F% (X)\r\n", 0, 0, 0, 0},

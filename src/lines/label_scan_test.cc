@@ -36,6 +36,7 @@ TEST(ScanLabelLine, MarksTheNumbersAfterReferenceKeywords) {
       {"a GOSUB inside a GOTO list", "ON K GOTO 1 2GOSUB\v3 4", {1, 2, 3, 4}},
       {"list after a tab", "ON K GOTO\t9,11", {9, 11}},
       {"a list that does not start with a number", "ON K GOTO X,20", {}},
+      {"a list that starts with a separator", "10 ON K GOSUB ,20", {}},
       {"the token after the list is scanned", "ON K GOTO 10,20,GOTO 30", {10, 20, 30}},
       {"ERL and RESUME", "130 IF ERL = 1000 THEN RESUME 900\r\n", {900, 1000}},
       {"ERL with <>", "130 IF ERL<>1000 THEN RESUME 900\r\n", {900, 1000}},

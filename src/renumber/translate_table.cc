@@ -18,21 +18,4 @@ std::vector<TranslateEntry> TranslateTable::entries() const {
   return all;
 }
 
-std::int32_t lookup_translation(std::uint16_t old_number, std::span<const TranslateEntry> table) {
-  std::int32_t low = 0;
-  std::int32_t high = static_cast<std::int32_t>(table.size()) - 1;
-  while (low <= high) {
-    std::int32_t mid = low + (high - low) / 2;
-    std::uint16_t old_line = table[static_cast<std::size_t>(mid)].old_line;
-    if (old_number < old_line) {
-      high = mid - 1;
-    } else if (old_number > old_line) {
-      low = mid + 1;
-    } else {
-      return mid;
-    }
-  }
-  return -1;
-}
-
 }  // namespace tarvelin

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace tarvelin {
@@ -73,10 +72,6 @@ class TranslateCursor {
   std::size_t left_;
   std::uint32_t old_line_ = 0;  // that of the last entry given; old numbers are not 0
 };
-
-// The index of the entry whose old_line is old_number, or -1 when there is
-// none. A binary search over entries ascending by old_line; the table is only read.
-std::int32_t lookup_translation(std::uint16_t old_number, std::span<const TranslateEntry> table);
 
 }  // namespace tarvelin
 

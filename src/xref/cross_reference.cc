@@ -1,5 +1,6 @@
 #include "xref/cross_reference.h"
 
+#include <cassert>
 #include <new>
 #include <optional>
 #include <string>
@@ -11,10 +12,9 @@
 #include "xref/char_class.h"
 #include "xref/keyword_table.h"
 #include "xref/label_index.h"
+#include "xref/lexer.h"
 #include "xref/name_index.h"
-#include "xref/number_reader.h"
 #include "xref/report_entry.h"
-#include "xref/token_reader.h"
 
 namespace tarvelin {
 
@@ -33,17 +33,16 @@ NameIndex::Wanted wanted_names(char mode) {
   return nullptr;
 }
 
-// Reads the tokens of the rules up to the end of the input, counting physical
-// lines by their line feeds with a star for each, and hands every token of
-// the long kind to take(text, line).
+// Reads the long tokens of the rules up to the end of the input, counting
+// physical lines by their line feeds with a star for each, and hands each
+// to take(text, line).
 template <typename Take>
 void read_all(Run& run, const TokenRules& rules, Take&& take) {
-  CharSource<InputFile> source(run.input(), run.console());
-  std::string spare;
+  Lexer<InputFile> lexer(run.input(), rules, kTokenCapacity);
   std::uint32_t line = 1;
   run.console().star();
   for (;;) {
-    KeptToken token = read_kept_token(source, spare, kTokenCapacity, rules);
+    Lexeme token = lexer.next_kept();
     if (token.kind == class_line_end) {
       ++line;
       run.console().star();
@@ -55,27 +54,17 @@ void read_all(Run& run, const TokenRules& rules, Take&& take) {
   }
 }
 
-// Reads the number tokens up to the end of the input, counting physical
-// lines as read_all does, and adds each whose value is in labels to index.
-void read_labels(Run& run, const LabelSet* labels, LabelIndex& index) {
+// Adds every number token whose value is in labels to index.
+void read_labels(Run& run, const LabelSet& labels, LabelIndex& index) {
   // The set's bits, copied once so that the test per number stays inline.
-  std::vector<std::uint8_t> wanted(labels != nullptr ? labels->bit_count() : 0);
+  std::vector<std::uint8_t> wanted(labels.bit_count());
   for (std::uint16_t n = 0; n < wanted.size(); ++n) {
-    wanted[n] = label_set_test(n, *labels) != 0 ? 1 : 0;
+    wanted[n] = label_set_test(n, labels) != 0 ? 1 : 0;
   }
-  CharSource<InputFile> source(run.input(), run.console());
-  std::string spare;
-  std::uint32_t line = 1;
-  run.console().star();
-  read_numbers(
-      source, spare, kTokenCapacity,
-      [&](std::uint16_t value) {
-        if (value < wanted.size() && wanted[value] != 0) index.add(value, line);
-      },
-      [&] {
-        ++line;
-        run.console().star();
-      });
+  read_all(run, kNumberRules, [&](std::string_view token, std::uint32_t line) {
+    std::uint16_t value = number_value(token);
+    if (value < wanted.size() && wanted[value] != 0) index.add(value, line);
+  });
 }
 
 // Writes each entry with a star for it.
@@ -111,6 +100,8 @@ std::string_view report_title(char mode) {
 }
 
 void cross_reference(Run& run, char mode, const LabelSet* labels) {
+  assert(std::string_view("KVXL").find(mode) != std::string_view::npos);
+  assert(mode != 'L' || labels != nullptr);
   std::string title(report_title(mode));
   Console& console = run.console();
   console.out(kHeading);
@@ -123,14 +114,15 @@ void cross_reference(Run& run, char mode, const LabelSet* labels) {
   try {
     if (mode == 'L') {
       label_index.emplace();
-      read_labels(run, labels, *label_index);
-      label_index->entries();  // sorted in now, while running out of memory leaves no output file
+      read_labels(run, *labels, *label_index);
+      label_index->finish();  // sorted now, so that running out of memory leaves no output file
     } else {
       char upper[kTokenCapacity + 1];
       read_all(run, kNameRules, [&](std::string_view token, std::uint32_t line) {
         for (std::size_t i = 0; i < token.size(); ++i) upper[i] = to_upper(token[i]);
         names.add(std::string_view(upper, token.size()), line);
       });
+      names.finish();
     }
   } catch (const std::bad_alloc&) {
     run.abort("Out of memory.");

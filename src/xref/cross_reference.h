@@ -21,6 +21,7 @@ std::string_view report_title(char mode);
 // after the input was read, and writes the header line and every entry in
 // ascending order. One star per physical line read, one per entry written.
 // Running out of memory aborts with "Out of memory.".
+// REQUIRES: mode is K, V, X or L; for L, labels is not null.
 void cross_reference(Run& run, char mode, const LabelSet* labels);
 
 }  // namespace tarvelin

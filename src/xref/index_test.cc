@@ -1,4 +1,5 @@
-// The name and label indexes: order, one entry per key, lists without repeats.
+// The name and label indexes: order, one entry per key, lists without repeats,
+// and entries that show what was added up to the last finish().
 #include <gtest/gtest.h>
 
 #include <map>
@@ -37,6 +38,7 @@ TEST(NameIndex, KeepsNamesInUnsignedByteOrder) {
   index.add("A\xC4", 3);  // a high byte sorts after the letters
   index.add("AB", 4);
   index.add("A", 4);
+  index.finish();
   std::vector<std::string> names;
   for (const auto& [name, list] : index.entries()) names.push_back(name);
   EXPECT_EQ(names, (std::vector<std::string>{"A", "A$", "A%", "A.", "A1", "AB", "A\xC4", "B"}));
@@ -46,6 +48,7 @@ TEST(NameIndex, KeepsNamesInUnsignedByteOrder) {
 TEST(NameIndex, ListsEachLineOnce) {
   NameIndex index;
   for (std::uint32_t line : {1u, 1u, 1u, 5u, 5u, 6u, 100000u, 100000u}) index.add("X", line);
+  index.finish();
   ASSERT_EQ(index.entries().size(), 1u);
   EXPECT_EQ(lines_of(index.entries().begin()->second), (Lines{1, 5, 6, 100000}));
 }
@@ -72,6 +75,7 @@ TEST(NameIndex, AgreesWithAMapOnNamesShortAndLong) {
     Lines& lines = expected[name];
     if (lines.empty() || lines.back() != line) lines.push_back(line);
   }
+  index.finish();
   ASSERT_EQ(index.entries().size(), expected.size());
   for (const auto& [name, lines] : expected) {
     EXPECT_EQ(lines_of(index.entries().at(name)), lines) << name.size() << " " << name.back();
@@ -98,10 +102,12 @@ TEST(NameIndex, KeepsItsListsAcrossLooksAndFarApartLines) {
       }
     }
     if (i == 2 || i == 4) {
+      index.finish();
       ASSERT_EQ(index.entries().size(), 3u);
       index.add("A", lines[i]);  // already on this line
     }
   }
+  index.finish();
   ASSERT_EQ(index.entries().size(), expected.size());
   for (const auto& [name, list] : expected) {
     EXPECT_EQ(lines_of(index.entries().at(name)), list) << name;
@@ -125,6 +131,7 @@ TEST(NameIndex, ListsOnlyTheWantedNamesAndAsksOncePerName) {
     index.add("N" + std::to_string(line % 700), line);  // enough names to grow the table
   }
   EXPECT_EQ(g_asked, 2 + 700);
+  index.finish();
   EXPECT_EQ(index.entries().count("LONG"), 0u);
   EXPECT_EQ(index.entries().size(), 1u + 10u);  // AB and N0 to N9
   EXPECT_EQ(index.entries().at("AB").lines().size(), 3000u);
@@ -136,6 +143,7 @@ TEST(LabelIndex, OrdersByNumberNotByText) {
   LabelIndex index;
   for (std::uint32_t label : {100u, 20u, 65529u, 5u, 20u}) index.add(label, 7);
   index.add(20, 9);
+  index.finish();
   std::vector<std::uint32_t> labels;
   for (const LabelIndex::Entry& entry : index.entries()) labels.push_back(entry.label);
   EXPECT_EQ(labels, (std::vector<std::uint32_t>{5, 20, 100, 65529}));
@@ -150,6 +158,7 @@ TEST(LabelIndex, DropsRepeatsOfALineAcrossOtherLabels) {
   for (std::uint32_t label : {10u, 20u, 10u, 65529u, 20u, 65529u, 10u}) index.add(label, 5);
   index.add(20, 6);
   index.add(10, 6);
+  index.finish();
   EXPECT_EQ(lines_of(index, 3), (Lines{0}));
   EXPECT_EQ(lines_of(index, 10), (Lines{5, 6}));
   EXPECT_EQ(lines_of(index, 20), (Lines{5, 6}));
@@ -164,11 +173,13 @@ TEST(LabelIndex, PassesOverLargeNumbersAndTakesLaterAdditions) {
   index.add(70000, 1);
   index.add(10, 1);
   index.add(LabelIndex::kLabels, 1);
+  index.finish();
   EXPECT_EQ(index.entries().size(), 1u);
   index.add(10, 1);
   index.add(65529, 2);
   index.add(10, 3);
   index.add(65536, 4);
+  index.finish();
   std::vector<std::uint32_t> labels;
   for (const LabelIndex::Entry& entry : index.entries()) labels.push_back(entry.label);
   EXPECT_EQ(labels, (std::vector<std::uint32_t>{10, 65529}));
@@ -176,9 +187,9 @@ TEST(LabelIndex, PassesOverLargeNumbersAndTakesLaterAdditions) {
   EXPECT_EQ(lines_of(index, 65529), (Lines{2}));
 }
 
-// Keys that arrive in ascending order (the line numbers of a program) must
-// not make each addition walk all earlier keys.
-TEST(LabelIndex, TakesManyAscendingLabelsQuickly) {
+// Seventy thousand keys in ascending order, as a program's line numbers come:
+// every label up to 65529 and every name is kept, none past it.
+TEST(LabelIndex, KeepsSeventyThousandAscendingLabelsAndNames) {
   LabelIndex labels;
   NameIndex names;
   std::string name;
@@ -188,6 +199,8 @@ TEST(LabelIndex, TakesManyAscendingLabelsQuickly) {
     name = "A" + std::to_string(1000000 + n);
     names.add(name, n + 1);
   }
+  labels.finish();
+  names.finish();
   EXPECT_EQ(labels.entries().size(), LabelIndex::kLabels);
   EXPECT_EQ(names.entries().size(), 70000u);
   EXPECT_EQ(lines_of(labels, 65529), (Lines{65530, 65531}));
@@ -211,10 +224,12 @@ TEST(LabelIndex, AgreesWithAMapOverManyNotes) {
     }
     if (n % 50000 == 49999) {
       // A look between the additions, then a repeat that must still be dropped.
+      index.finish();
       EXPECT_EQ(index.entries().size(), model.size());
       index.add(label, line);
     }
   }
+  index.finish();
   ASSERT_EQ(index.entries().size(), model.size());
   auto expected = model.begin();
   for (const LabelIndex::Entry& entry : index.entries()) {

@@ -28,15 +28,14 @@ void LabelIndex::hold_counts() {
   slots_hold_ends_ = false;
 }
 
-LabelIndex::Entries LabelIndex::entries() const {
+void LabelIndex::finish() {
   if (!sorted_) sort_in();
-  return Entries(slots_, lines_.data(), entry_count_);
 }
 
 // Each label's lines go to lines_ where the counts before it place them, in
 // the order their notes came (so ascending); the slot's count becomes where
 // they start, and as they are put in place, where they end.
-void LabelIndex::sort_in() const {
+void LabelIndex::sort_in() {
   std::uint32_t at = 0;
   entry_count_ = 0;
   for (Slot& slot : slots_) {

@@ -2,6 +2,7 @@
 #ifndef TARVELIN_XREF_LABEL_INDEX_H_
 #define TARVELIN_XREF_LABEL_INDEX_H_
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,12 +12,11 @@
 namespace tarvelin {
 
 // Labels kept in ascending numeric order. An addition only notes the label
-// and the line, in constant time; the notes are sorted into the entries when
-// these are asked for, by counting, in time linear in their number and the
-// label range, so that neither a tree walk per reference nor an allocation
-// per label slows a program with many labels. A note takes two bytes, and a
-// line a few, in blocks that are never copied, as every page a run touches
-// costs it time.
+// and the line, in constant time; finish() sorts the notes into the entries
+// by counting, in time linear in their number and the label range, so that
+// neither a tree walk per reference nor an allocation per label slows a
+// program with many labels. A note takes two bytes, and a line a few, in
+// blocks that are never copied, as every page a run touches costs it time.
 class LabelIndex {
  public:
   // Labels are below it, as line numbers are.
@@ -82,7 +82,9 @@ class LabelIndex {
   // Adds line to the label's list, making an entry for a new label; a label
   // of kLabels or more is passed over. Lines are added in ascending order, so
   // a repeat is the label's last line and is dropped here.
+  // REQUIRES: line is no smaller than the line of any addition before.
   void add(std::uint32_t label, std::uint32_t line) {
+    assert(line >= notes_line_);
     if (label >= kLabels) return;
     if (sorted_) {
       if (slots_hold_ends_) hold_counts();
@@ -95,8 +97,14 @@ class LabelIndex {
     if (line != notes_line_) note_line(line);
     note(static_cast<std::uint16_t>(label));
   }
+  // Sorts the additions since the last finish() into the entries.
+  void finish();
   // One entry per label, in ascending order; valid until the next add.
-  Entries entries() const;
+  // REQUIRES: finish() since the last add.
+  Entries entries() const {
+    assert(sorted_);
+    return Entries(slots_, lines_.data(), entry_count_);
+  }
 
  private:
   // The words above the label range mark where the notes of a line start:
@@ -132,17 +140,17 @@ class LabelIndex {
   void new_block();
   // The slots hold their counts again after a sort left their ends in them.
   void hold_counts();
-  void sort_in() const;
+  void sort_in();
 
-  mutable std::vector<Slot> slots_ = std::vector<Slot>(kLabels);
-  mutable bool slots_hold_ends_ = false;
-  std::vector<Block> blocks_;  // the notes: a line mark, then the labels on that line
+  std::vector<Slot> slots_ = std::vector<Slot>(kLabels);
+  bool slots_hold_ends_ = false;
+  std::vector<Block> blocks_;       // the notes: a line mark, then the labels on that line
   std::uint16_t* notes_ = nullptr;  // where the next word goes
   std::size_t notes_room_ = 0;
   std::uint32_t notes_line_ = 0;  // of the last notes; the first are on line 0 unless marked
-  mutable bool sorted_ = true;
-  mutable std::vector<std::uint32_t> lines_;  // the lines of every entry, one after the other
-  mutable std::size_t entry_count_ = 0;
+  bool sorted_ = true;
+  std::vector<std::uint32_t> lines_;  // the lines of every entry, one after the other
+  std::size_t entry_count_ = 0;
 };
 
 }  // namespace tarvelin

@@ -2,7 +2,10 @@
 #ifndef TARVELIN_XREF_LINE_LIST_H_
 #define TARVELIN_XREF_LINE_LIST_H_
 
+#include <algorithm>
+#include <cassert>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -14,7 +17,10 @@ namespace tarvelin {
 class LineList {
  public:
   // Appends lines that go on after the last one here.
+  // REQUIRES: lines ascending, each above the last one here.
   void append(std::vector<std::uint32_t>&& lines) {
+    assert(std::adjacent_find(lines.begin(), lines.end(), std::greater_equal<>()) == lines.end());
+    assert(lines_.empty() || lines.empty() || lines.front() > lines_.back());
     if (lines_.empty()) {
       lines_ = std::move(lines);
     } else {

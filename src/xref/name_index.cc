@@ -1,5 +1,7 @@
 #include "xref/name_index.h"
 
+#include <algorithm>
+#include <cassert>
 #include <new>
 
 namespace tarvelin {
@@ -54,12 +56,17 @@ void NameIndex::grow() {
   }
 }
 
-const NameIndex::Entries& NameIndex::entries() const {
+void NameIndex::finish() {
   for (Record& record : records_) {
     if (record.lines.empty()) continue;
     record.list->append(std::move(record.lines));
     record.lines = {};
   }
+}
+
+const NameIndex::Entries& NameIndex::entries() const {
+  assert(std::all_of(records_.begin(), records_.end(),
+                     [](const Record& record) { return record.lines.empty(); }));
   return entries_;
 }
 

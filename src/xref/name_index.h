@@ -2,6 +2,7 @@
 #ifndef TARVELIN_XREF_NAME_INDEX_H_
 #define TARVELIN_XREF_NAME_INDEX_H_
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -83,8 +84,8 @@ inline bool same_bytes(const char* a, const char* b, std::size_t n) {
 // name itself (when short) and the last line it was added on. A new line goes
 // to a list of its own that stands with those of the other names, one after
 // the other, rather than in the entries, which lie apart: once the index
-// outgrows the cache, every look at an entry would miss it. The lines are
-// handed to the entries when these are asked for.
+// outgrows the cache, every look at an entry would miss it. finish() hands
+// the lines to the entries.
 class NameIndex {
  public:
   using Entries = std::map<std::string, LineList, UnsignedBytesLess>;
@@ -97,6 +98,7 @@ class NameIndex {
   // Adds line to the name's list, making an entry for a new name; a name that
   // is not wanted is passed over. Lines are added in ascending order, so a
   // repeat is the name's last line and is dropped here.
+  // REQUIRES: line is no smaller than the line of any addition before.
   void add(std::string_view name, std::uint32_t line) {
     using namespace name_index_detail;
     std::uint64_t hash = hash_name(name);
@@ -104,6 +106,7 @@ class NameIndex {
     for (std::size_t i = hash & mask; slots_[i].record != kFree; i = (i + 1) & mask) {
       Slot& slot = slots_[i];
       if (slot.hash == hash && slot.size == name.size() && holds(slot, name)) {
+        assert((slot.record & kPassedOver) != 0 || line >= slot.last_line);
         if (slot.last_line != line && (slot.record & kPassedOver) == 0) {
           slot.last_line = line;
           records_[slot.record].lines.push_back(line);
@@ -113,13 +116,16 @@ class NameIndex {
     }
     add_new(name, hash, line);
   }
-  // The entries, with every line added so far; valid until the next add.
+  // Hands the lines added since the last finish() to the entries.
+  void finish();
+  // The entries, with every line added up to the last finish(); valid until
+  // the next add. REQUIRES: finish() since the last add.
   const Entries& entries() const;
 
  private:
   static constexpr std::uint32_t kFree = 0xFFFFFFFF;        // the record of a slot with no name
-  static constexpr std::uint32_t kPassedOver = 0x80000000;  // set in the record of a name not wanted
-  static constexpr std::size_t kShortName = 12;              // held in the slot itself
+  static constexpr std::uint32_t kPassedOver = 0x80000000;  // in the record of a name not wanted
+  static constexpr std::size_t kShortName = 12;             // held in the slot itself
 
   // A name seen before, in 32 bytes: its hash, its record, the last line it
   // was added on, and its text when that is short; a longer name's text is
@@ -153,7 +159,7 @@ class NameIndex {
 
   Wanted wanted_;
   Entries entries_;
-  mutable std::vector<Record> records_;  // lines move from them to the entries when asked for
+  std::vector<Record> records_;          // lines move from them to the entries at finish()
   std::deque<std::string> passed_over_;  // the names not wanted
   std::vector<Slot> slots_;              // open addressing, a power of two in size
   std::size_t used_ = 0;

@@ -35,12 +35,28 @@ TEST(DeleteJob, WritesTheProgramWithOnlyTheTargetsNumbered) {
   testing::expect_run(r, 0, console, "delete_program.bas");
 }
 
-TEST(DeleteJob, ALastLineWithoutLineEndIsWrittenWithoutOne) {
-  ScratchDir dir;
-  dir.write("IN.BAS", "10 GOTO 30\r\n20 PRINT\r\n30 END");
-  testing::ToolResult r = dir.run({"/D", "IN.BAS", "OUT.BAS"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(dir.read("OUT.BAS"), "10 GOTO 30\r\n   PRINT\r\n30 END\x1a");
+TEST(DeleteJob, WritesShortProgramsByteForByte) {
+  struct Row {
+    const char* name;
+    std::string program;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"a last line without line end is written without one", "10 GOTO 30\r\n20 PRINT\r\n30 END",
+       "10 GOTO 30\r\n   PRINT\r\n30 END\x1a"},
+      // The first piece of 257 bytes ends inside the blanks after the number.
+      {"blanks after a number that run past the first piece",
+       "5 PRINT \"START\"\r\n10" + std::string(300, ' ') + "PRINT \"A\"\r\n",
+       "5 PRINT \"START\"\r\n" + std::string(32, '\t') + " " + std::string(5, '\t') +
+           "     PRINT \"A\"\r\n\x1a"},
+  };
+  for (const Row& row : rows) {
+    ScratchDir dir;
+    dir.write("IN.BAS", row.program);
+    testing::ToolResult r = dir.run({"/D", "IN.BAS", "OUT.BAS"});
+    EXPECT_EQ(r.status, 0) << row.name << ": " << r.combined;
+    EXPECT_EQ(dir.read("OUT.BAS"), row.expected) << row.name;
+  }
 }
 
 // What counts as a jump: GO TO and GO SUB do, a GOTO inside DATA does not,

@@ -314,6 +314,32 @@ TEST(Files, AFullDiskIsReportedAndNeverPassesForSuccess) {
   expect_run(r, 1, c, "/dev/full");
 }
 
+// An output of many times the file's buffer (256 KiB) is written whole by
+// each way a job hands its bytes on: piece by piece, and built in place (/r).
+TEST(Files, AnOutputOfManyBuffersIsWrittenWhole) {
+  std::string program;
+  const std::string text(80, 'x');
+  for (int n = 1; n <= 10000; ++n) program += std::to_string(n) + " PRINT \"" + text + "\"\r\n";
+  struct Row {
+    const char* name;
+    Args words;
+  };
+  const Row rows[] = {
+      {"/a", {"/a"}},
+      {"/s", {"/s"}},
+      {"/r built in place", {"/r", "1,,1"}},
+  };
+  for (const Row& row : rows) {
+    ScratchDir dir;
+    dir.write("IN.BAS", program);
+    Args args{row.words[0], "IN.BAS", "OUT.BAS"};
+    args.insert(args.end(), row.words.begin() + 1, row.words.end());
+    ToolResult r = dir.run(args);
+    EXPECT_EQ(r.status, 0) << row.name << ": " << r.out;
+    EXPECT_TRUE(dir.read("OUT.BAS") == program + "\x1a") << row.name;
+  }
+}
+
 TEST(Help, PausesElevenTimesAndNeverWaitsForAKeyThatCannotCome) {
   ExpectedConsole help;
   help.start().err(long_help());

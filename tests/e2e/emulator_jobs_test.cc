@@ -25,11 +25,8 @@ TEST(JobsInEmulator, TransformedProgramsPrintWhatTheOriginalsPrint) {
     const char* name;
     std::string keys;
   } programs[] = {
-      {"emulator_jumps", ""},
-      {"emulator_errors", ""},
-      {"emulator_menu", "2\r3\r1\r0\rZED\r"},
-      {"emulator_blocks", ""},
-      {"emulator_data", ""},
+      {"emulator_jumps", ""},  {"emulator_errors", ""}, {"emulator_menu", "2\r3\r1\r0\rZED\r"},
+      {"emulator_blocks", ""}, {"emulator_data", ""},
   };
   struct Transformation {
     const char* name;

@@ -73,12 +73,7 @@ TEST(HelpPauses, EndAtOnceWithoutAKeyboard) {
   }
 }
 
-class ClosedConsole : public ::testing::TestWithParam<WritingJob> {
- protected:
-  void SetUp() override {
-    if (!job_built(GetParam())) GTEST_SKIP() << "/" << GetParam().name << " is not built yet";
-  }
-};
+class ClosedConsole : public ::testing::TestWithParam<WritingJob> {};
 
 // With a console stream closed, the system hands its number to the next file
 // opened; the console must still never write into the program files.

@@ -17,9 +17,6 @@ namespace {
 
 class InputFaults : public ::testing::TestWithParam<WritingJob> {
  protected:
-  void SetUp() override {
-    if (!job_built(GetParam())) GTEST_SKIP() << "/" << GetParam().name << " is not built yet";
-  }
   JobRunner runner{std::size_t{1} << 30};  // the input and its output, twice over
 };
 

@@ -71,9 +71,6 @@ bool unprivileged_or_skip(std::string& why) {
 
 class FileFaults : public ::testing::TestWithParam<WritingJob> {
  protected:
-  void SetUp() override {
-    if (!job_built(GetParam())) GTEST_SKIP() << "/" << GetParam().name << " is not built yet";
-  }
   const WritingJob& job() const { return GetParam(); }
   ProcessResult run(const std::string& input, const std::string& output,
                     bool unprivileged = false) {
@@ -104,6 +101,32 @@ TEST_P(FileFaults, OutputOnAFullDeviceAborts) {
     EXPECT_EQ(dir.read("IN.BAS"), row.program) << row.name;
     EXPECT_EQ(contents(dir.path()), std::set<std::string>{"IN.BAS"}) << row.name;
   }
+}
+
+// A run that meets the file-size limit (ulimit -f) ends as on a full disk,
+// with the system's own words, and keeps the file as far as the limit let it.
+TEST_P(FileFaults, OutputPastTheFileSizeLimitAborts) {
+  TARVELIN_SKIP_ON_WINDOWS("a file-size limit of this system");
+  constexpr long kLimit = 16 * 1024;
+  std::string program;
+  const std::string text(150, 'x');
+  for (int n = 10; n <= 20000; n += 10) {
+    const std::string number = std::to_string(n);
+    program += number + " PRINT \"" + text + "\"; X: GOTO " + number + "\r\n";
+  }
+  dir.write("IN.BAS", program);
+  ProcessRun p{dir.path(), job().args("IN.BAS", "OUT.BAS")};
+  p.file_size_limit = kLimit;
+  ProcessResult r = run_process(p);
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_TRUE(ends_with(
+      r.out, "\a\nError: Disk probably full - partial file saved." + std::string(kAborting)))
+      << r.out;
+  EXPECT_TRUE(ends_with(r.err, "Output file error: File too large\n")) << r.err;
+  EXPECT_EQ(r.err.find("All done."), std::string::npos);
+  ASSERT_TRUE(dir.exists("OUT.BAS"));
+  EXPECT_EQ(fs::file_size(dir.file("OUT.BAS")), static_cast<std::uintmax_t>(kLimit));
+  EXPECT_EQ(dir.read("IN.BAS"), program);
 }
 
 TEST_P(FileFaults, OutputInAMissingFolderAborts) {

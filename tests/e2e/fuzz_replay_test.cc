@@ -1,6 +1,7 @@
 // The fuzz targets' properties on every fixture, example and seed program, and
-// every input a fuzz target has ever failed on (tests/e2e/fixtures/fuzz/<family>/);
-// the Windows executable is run itself (tests/support/job_runner.h).
+// on each family's replay folder (tests/e2e/fixtures/fuzz/<family>/): the seeds
+// behind a variant byte, and every input a fuzz target has ever failed on. The
+// Windows executable is run itself (tests/support/job_runner.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "tests/support/job_families.h"
 #include "tests/support/job_runner.h"
+#include "tests/support/tokenized_fuzz.h"
 #include "tests/support/tool_runner.h"
 
 namespace tarvelin::testing {
@@ -15,10 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The files of a folder, by name; a missing folder throws, so a test over it fails.
 std::vector<fs::path> files_in(const fs::path& folder) {
   std::vector<fs::path> files;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
     if (entry.is_regular_file() && entry.path().filename().string()[0] != '.') {
       files.push_back(entry.path());
     }
@@ -38,12 +40,6 @@ std::vector<fs::path> sample_programs() {
   return all;
 }
 
-// A job that is not built yet aborts every run with "This option is not built yet.".
-bool built(JobRunner& runner, const JobVariant& variant) {
-  RunRecord run = runner.run(variant.words, "10 PRINT\r\n");
-  return run.out.find("This option is not built yet.") == std::string::npos;
-}
-
 class JobProperties : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(JobProperties, HoldOnEverySampleProgram) {
@@ -54,11 +50,8 @@ TEST_P(JobProperties, HoldOnEverySampleProgram) {
   // Each start of the Windows executable under Wine costs some tens of milliseconds: there each
   // program runs with one variant of the family, taken in turn, so every variant still runs.
   const std::size_t variants = family.variants.size();
-  int built_variants = 0;
   for (std::size_t v = 0; v < variants; ++v) {
     const JobVariant& variant = family.variants[v];
-    if (!built(runner, variant)) continue;
-    ++built_variants;
     for (std::size_t p = 0; p < programs.size(); ++p) {
       if (runner.through_executable() && p % variants != v) continue;
       const fs::path& program = programs[p];
@@ -67,21 +60,35 @@ TEST_P(JobProperties, HoldOnEverySampleProgram) {
           << variant.name << " on " << program.filename().string();
     }
   }
-  if (built_variants == 0) GTEST_SKIP() << "the job is not built yet";
 }
 
 TEST_P(JobProperties, HoldOnEveryFuzzFinding) {
   FamilyFuzzer fuzzer(GetParam());
-  if (!fuzzer.any_built()) GTEST_SKIP() << "the job is not built yet";
   JobRunner runner;
   fs::path folder = fs::path(TARVELIN_SOURCE_DIR) / "tests/e2e/fixtures/fuzz" / GetParam();
-  for (const fs::path& finding : files_in(folder)) {
+  ASSERT_TRUE(fs::is_directory(folder)) << folder.string() << " is missing";
+  std::vector<fs::path> findings = files_in(folder);
+  ASSERT_FALSE(findings.empty()) << folder.string() << " is empty";
+  for (const fs::path& finding : findings) {
     // The fuzz target's reading of its data: the first byte picks the variant.
     std::string data = read_file(finding.string());
     const JobVariant& variant = fuzzer.variant_for(data);
     std::string_view input = std::string_view(data).substr(data.empty() ? 0 : 1);
     EXPECT_EQ(check_run_record(runner.run(variant.words, input), input), "")
         << variant.name << " on " << finding.filename().string();
+  }
+}
+
+// The tokenized target's findings (tests/e2e/fixtures/fuzz/tokenized/): the
+// first byte picks the job, in place of the file's 0xFF.
+TEST(TokenizedProperties, HoldOnEveryFuzzFinding) {
+  TARVELIN_SKIP_ON_WINDOWS("the runs are in this process, on the core built for this system");
+  TokenizedFuzzer fuzzer;
+  fs::path folder = fs::path(TARVELIN_SOURCE_DIR) / "tests/e2e/fixtures/fuzz/tokenized";
+  for (const fs::path& finding : files_in(folder)) {
+    std::string data = read_file(finding.string());
+    EXPECT_EQ(fuzzer.check(data), "")
+        << fuzzer.variant_for(data).name << " on " << finding.filename().string();
   }
 }
 

@@ -99,12 +99,7 @@ std::string first_difference(const std::string& got, const std::string& want) {
          std::to_string(want.size()) + ": " + near(got) + " against " + near(want);
 }
 
-class HostileBytes : public ::testing::TestWithParam<WritingJob> {
- protected:
-  void SetUp() override {
-    if (!job_built(GetParam())) GTEST_SKIP() << "/" << GetParam().name << " is not built yet";
-  }
-};
+class HostileBytes : public ::testing::TestWithParam<WritingJob> {};
 
 TEST_P(HostileBytes, KeepEveryPropertyAndMatchThisSystemsExecutable) {
   const WritingJob& job = GetParam();

@@ -49,16 +49,28 @@ TEST(IndentJob, UnnumberedStructuredProgram) {
   EXPECT_EQ(stars_after_progress(r.err), 38) << r.err;
 }
 
-// A program in the QuickBASIC style: metacommands, labels, SUBs and FUNCTIONs,
+// Programs in the QuickBASIC style: metacommands, labels, SUBs and FUNCTIONs,
 // a one-line DEF FN, one-line loops after colons, literals right after an
 // opening parenthesis, a NEXT whose remark holds commas. Every block closes
-// where it opened, so the lines after the last FUNCTION stand at the left edge.
-TEST(IndentJob, QuickBasicProgramEndsAtTheLeftEdge) {
-  ScratchDir dir;
-  ToolResult r = indent(dir, read_fixture("indent_quickbasic.bas"));
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(dir.read("OUT.BAS"), read_fixture("indent_quickbasic_out.bas"));
-  EXPECT_EQ(stars_after_progress(r.err), 77) << r.err;
+// where it opened, so the lines after the last SUB or FUNCTION stand at the
+// left edge.
+TEST(IndentJob, QuickBasicProgramsEndAtTheLeftEdge) {
+  struct Row {
+    const char* input;
+    const char* expected;
+    int lines;
+  };
+  const Row rows[] = {
+      {"indent_quickbasic.bas", "indent_quickbasic_out.bas", 77},
+      {"quickbasic_style.bas", "quickbasic_style_i.out", 42},
+  };
+  for (const Row& row : rows) {
+    ScratchDir dir;
+    ToolResult r = indent(dir, read_fixture(row.input));
+    EXPECT_EQ(r.status, 0) << row.input;
+    EXPECT_EQ(dir.read("OUT.BAS"), read_fixture(row.expected)) << row.input;
+    EXPECT_EQ(stars_after_progress(r.err), row.lines) << row.input << "\n" << r.err;
+  }
 }
 
 TEST(IndentJob, BlanksPerLevel) {

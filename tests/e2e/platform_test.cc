@@ -22,7 +22,8 @@ using namespace std::string_literals;
 TEST(PlatformEndToEnd, FilesAndStreamsPassEveryByteUntranslated) {
   ScratchDir dir;
   dir.write("IN.BAS",
-            "10 PRINT \"A\x1a" "B\"\r\n"
+            "10 PRINT \"A\x1a"
+            "B\"\r\n"
             "PRINT \"X\0Y\"\n"s
             "20 PRINT \"C\rD\"\r\n"
             "\x1a\r\n"
@@ -39,7 +40,8 @@ TEST(PlatformEndToEnd, FilesAndStreamsPassEveryByteUntranslated) {
       .err(kElapsedLine);
   expect_run(r, 0, c, "control bytes in the program");
   EXPECT_EQ(dir.read("OUT.BAS"),
-            "10 PRINT \"A\x1a" "B\"\r\n"
+            "10 PRINT \"A\x1a"
+            "B\"\r\n"
             "11 PRINT \"X\0Y\"\r\n"s
             "20 PRINT \"C\rD\"\r\n"
             "\x1a");
@@ -54,12 +56,14 @@ TEST(PlatformEndToEnd, PipedKeysAreBytesAndArgumentsAreWordsAsTyped) {
     const char* name;
     std::string keys;
   } rows[] = {
-      {"Ctrl-Z before each carriage return", [] {
+      {"Ctrl-Z before each carriage return",
+       [] {
          std::string keys;
          for (int i = 0; i < 11; ++i) keys += "\x1a\r";
          return keys;
        }()},
-      {"Ctrl-C and a line feed before each carriage return", [] {
+      {"Ctrl-C and a line feed before each carriage return",
+       [] {
          std::string keys;
          for (int i = 0; i < 11; ++i) keys += "\x03\n\r";
          return keys;

@@ -192,9 +192,6 @@ TEST_P(ReadmeExampleTest, ShowsWhatTheToolWrites) {
   std::vector<std::string> args = {example.words[0], program_name, "README.OUT"};
   args.insert(args.end(), example.words.begin() + 2, example.words.end());
   ToolResult result = dir.run(args);
-  if (result.out.find("not built yet") != std::string::npos) {
-    GTEST_SKIP() << where << example.words[0] << " is not built yet";
-  }
   ASSERT_EQ(result.status, 0) << where << result.combined;
 
   std::string error;
@@ -215,24 +212,19 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ReadmeExampleTest);
 INSTANTIATE_TEST_SUITE_P(Readme, ReadmeExampleTest, ::testing::ValuesIn(readme_examples()),
                          example_name);
 
-// A job that is built should have an example; one that is not yet is left out.
-TEST(ReadmeExamples, CoverEveryBuiltOption) {
+// Every job has an example.
+TEST(ReadmeExamples, CoverEveryOption) {
   std::vector<ReadmeExample> examples = readme_examples();
   ASSERT_FALSE(examples.empty()) << "README.md has no examples";
   std::string missing;
-  ScratchDir dir;
-  dir.write("PRIMES.BAS", read_file(std::string(TARVELIN_SOURCE_DIR) + "/examples/primes.bas"));
   for (char letter : std::string_view("ADIKLRSVX")) {
-    std::string option = std::string("/") + static_cast<char>(letter - 'A' + 'a');
     bool shown = false;
     for (const ReadmeExample& example : examples) {
       if (!example.words.empty() && to_upper(example.words[0].back()) == letter) shown = true;
     }
-    if (shown) continue;
-    ToolResult result = dir.run({option, "PRIMES.BAS", "OUT.TXT"});
-    if (result.out.find("not built yet") == std::string::npos) missing += " " + option;
+    if (!shown) missing += std::string(" /") + static_cast<char>(letter - 'A' + 'a');
   }
-  if (!missing.empty()) GTEST_SKIP() << "built options without a README example:" << missing;
+  EXPECT_EQ(missing, "") << "options without a README example";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "driver/tokenized_program.h"
+
 namespace tarvelin::testing {
 
 namespace {
@@ -46,31 +48,24 @@ const JobFamily& find_job_family(std::string_view name) {
   throw std::invalid_argument("no job family " + std::string(name));
 }
 
-bool job_is_built(InProcessRunner& runner, const JobVariant& variant) {
-  RunRecord run = runner.run(variant.words, "10 PRINT\r\n");
-  return run.out.find("This option is not built yet.") == std::string::npos;
-}
-
 std::string check_job_run(InProcessRunner& runner, const JobVariant& variant,
                           std::string_view input) {
   return check_run_record(runner.run(variant.words, input), input);
 }
 
 std::string check_run_record(const RunRecord& run, std::string_view input) {
+  // A tokenized program is read as its listing: the properties hold for that.
+  TokenizedListing listing;
+  if (!input.empty() &&
+      program_form(static_cast<unsigned char>(input[0])) == ProgramForm::tokenized) {
+    listing = list_tokenized_program(input);
+    if (listing.ok) input = listing.text;
+  }
   if (is_cross_reference(run.letter)) return check_cross_reference_run(run, input);
   return check_program_run(run, input, line_ends(run.letter));
 }
 
-FamilyFuzzer::FamilyFuzzer(std::string_view family) : family_(find_job_family(family)) {
-  for (const JobVariant& v : family_.variants) built_.push_back(job_is_built(runner_, v));
-}
-
-bool FamilyFuzzer::any_built() const {
-  for (bool built : built_) {
-    if (built) return true;
-  }
-  return false;
-}
+FamilyFuzzer::FamilyFuzzer(std::string_view family) : family_(find_job_family(family)) {}
 
 const JobVariant& FamilyFuzzer::variant_for(std::string_view data) const {
   std::size_t pick = data.empty() ? 0 : static_cast<unsigned char>(data[0]);
@@ -78,11 +73,9 @@ const JobVariant& FamilyFuzzer::variant_for(std::string_view data) const {
 }
 
 std::string FamilyFuzzer::check(std::string_view data) {
-  std::size_t pick = data.empty() ? 0 : static_cast<unsigned char>(data[0]);
-  pick %= family_.variants.size();
-  if (!built_[pick]) return "";
+  const JobVariant& variant = variant_for(data);
   if (!data.empty()) data.remove_prefix(1);
-  return check_job_run(runner_, family_.variants[pick], data);
+  return check_job_run(runner_, variant, data);
 }
 
 }  // namespace tarvelin::testing

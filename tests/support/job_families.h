@@ -28,10 +28,6 @@ const std::vector<JobFamily>& job_families();
 // The family of that name; throws std::invalid_argument for none.
 const JobFamily& find_job_family(std::string_view name);
 
-// True when the option's job has been built; a job that is not yet built
-// aborts every run with "This option is not built yet.".
-bool job_is_built(InProcessRunner& runner, const JobVariant& variant);
-
 // The first property that a finished run on input breaks, or "" when all hold.
 std::string check_run_record(const RunRecord& run, std::string_view input);
 
@@ -46,9 +42,7 @@ class FamilyFuzzer {
  public:
   explicit FamilyFuzzer(std::string_view family);
   const JobFamily& family() const { return family_; }
-  bool any_built() const;
-  // The first broken property of the run the data asks for, "" when all hold
-  // or when the variant's job is not built yet.
+  // The first broken property of the run the data asks for, "" when all hold.
   std::string check(std::string_view data);
   // The variant the data's first byte picks.
   const JobVariant& variant_for(std::string_view data) const;
@@ -56,7 +50,6 @@ class FamilyFuzzer {
  private:
   const JobFamily& family_;
   InProcessRunner runner_;
-  std::vector<bool> built_;
 };
 
 }  // namespace tarvelin::testing

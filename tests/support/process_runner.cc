@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,8 +82,17 @@ ProcessResult run_process(const ProcessRun& run) {
   stream(1, run.close_stdout, out, O_WRONLY | O_CREAT | O_TRUNC);
   stream(2, run.close_stderr, err, O_WRONLY | O_CREAT | O_TRUNC);
   pid_t pid = 0;
+  // The child inherits the limit; this process writes nothing while it holds.
+  struct rlimit own_limit {};
+  if (run.file_size_limit > 0) {
+    getrlimit(RLIMIT_FSIZE, &own_limit);
+    struct rlimit lower = own_limit;
+    lower.rlim_cur = static_cast<rlim_t>(run.file_size_limit);
+    setrlimit(RLIMIT_FSIZE, &lower);
+  }
   // A wrapper ("wine") is looked up on PATH; the program itself is a path.
   int rc = posix_spawnp(&pid, raw[0], &actions, nullptr, raw.data(), environ);
+  if (run.file_size_limit > 0) setrlimit(RLIMIT_FSIZE, &own_limit);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) throw std::runtime_error("cannot start " + argv[0]);
 

@@ -20,6 +20,7 @@ struct ProcessRun {
   bool close_stdout = false;
   bool close_stderr = false;
   bool unprivileged = false;  // as user nobody, group nogroup (needs setpriv when root)
+  long file_size_limit = 0;   // bytes any file the run writes may reach; 0 for none
   int time_limit_seconds = 60;
 
   // The words that start another program than the one under test; empty for program_words().

@@ -48,7 +48,6 @@ int spawn_and_wait(const std::string& dir, const std::vector<std::string>& args,
   return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
 }
 
-
 // Copies the folder `from` to `to` (which must not exist) with its files,
 // folders, symbolic links (as links) and permissions; names that are hard links
 // of one file stay links of one file in the copy.
@@ -90,8 +89,8 @@ std::vector<std::string> program_words() {
     for (std::string word; split >> word;) words.push_back(word);
   }
   const char* exe = std::getenv("TARVELIN_TEST_EXE");
-  words.push_back(std::filesystem::absolute(exe != nullptr && *exe != '\0' ? exe : TARVELIN_EXE)
-                      .string());
+  words.push_back(
+      std::filesystem::absolute(exe != nullptr && *exe != '\0' ? exe : TARVELIN_EXE).string());
   return words;
 }
 

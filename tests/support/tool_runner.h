@@ -28,9 +28,9 @@ std::vector<std::string> program_words();
 // Skips the rest of the test when the Windows executable is under test, for
 // behaviour that Windows cannot show; the reason is printed with the skip.
 // For use in a test body (gtest's GTEST_SKIP).
-#define TARVELIN_SKIP_ON_WINDOWS(reason)                    \
+#define TARVELIN_SKIP_ON_WINDOWS(reason)                 \
   if (!::tarvelin::testing::testing_windows_program()) { \
-  } else                                                   \
+  } else                                                 \
     GTEST_SKIP() << "not on Windows: " << (reason)
 
 // A fresh folder under the system's temporary folder, removed with its contents.

@@ -1,10 +1,5 @@
 #include "tests/support/writing_jobs.h"
 
-#include <map>
-
-#include "tests/support/process_runner.h"
-#include "tests/support/tool_runner.h"
-
 namespace tarvelin::testing {
 
 const std::string_view kSoundProgram =
@@ -36,18 +31,6 @@ const std::vector<WritingJob>& writing_jobs() {
       {"l", {"/l"}, "Line Number Labels"},
   };
   return jobs;
-}
-
-bool job_built(const WritingJob& job) {
-  static std::map<std::string, bool> built;
-  auto found = built.find(job.name);
-  if (found != built.end()) return found->second;
-  ScratchDir dir;
-  dir.write("IN.BAS", kSoundProgram);
-  ProcessResult r = run_process({dir.path(), job.args("IN.BAS", "OUT.BAS")});
-  bool is_built = r.out.find("This option is not built yet.") == std::string::npos;
-  built[job.name] = is_built;
-  return is_built;
 }
 
 }  // namespace tarvelin::testing

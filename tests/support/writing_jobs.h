@@ -27,10 +27,6 @@ const std::vector<WritingJob>& writing_jobs();
 // A numbered program that every job completes, /r with its defaults included.
 extern const std::string_view kSoundProgram;
 
-// Whether the built executable runs the job (a job that is not built yet
-// aborts with "This option is not built yet."); asked once per job.
-bool job_built(const WritingJob& job);
-
 }  // namespace tarvelin::testing
 
 #endif  // TARVELIN_TESTS_SUPPORT_WRITING_JOBS_H_
