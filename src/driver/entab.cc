@@ -268,12 +268,16 @@ char* entab_into(std::string_view source, char* out, int width) {
   const char* const in = source.data();
   const std::size_t size = source.size();
   const auto cell = static_cast<std::size_t>(width);
-  // The usual run is the indentation, or the blanks after a line number; any
-  // other line is most often copied.
-  std::size_t stop = skip_digits(source, 0);
-  if (stop + 1 >= size || in[stop] != ' ' || (in[stop + 1] != ' ' && in[stop + 1] != '\t')) {
+  // The usual run is the indentation, or else the blanks after a line
+  // number; a line without indentation is most often copied whole.
+  auto run_at = [in, size](std::size_t k) {
+    return k + 1 < size && in[k] == ' ' && (in[k + 1] == ' ' || in[k + 1] == '\t');
+  };
+  std::size_t stop = 0;
+  if (!run_at(0)) {
     if (holds_no_run(source)) return move_to(out, in, size);
-    stop = first_stop(source, 0);
+    stop = skip_digits(source, 0);
+    if (!run_at(stop)) stop = first_stop(source, 0);
   }
   if (stop < size && in[stop] == ' ') {
     // The first run: no tab stands before it, so its column is its position.
