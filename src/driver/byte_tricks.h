@@ -21,6 +21,8 @@
 
 namespace tarvelin::bytes {
 
+// Whether the scans take eight bytes at a time through the word tests below;
+// when not, they go byte by byte.
 #if defined(TARVELIN_SCALAR)
 inline constexpr bool kWordTricks = false;
 #else
@@ -32,6 +34,7 @@ inline constexpr bool kWordTricks = true;
 inline constexpr std::uint64_t kOnes = 0x0101010101010101u;
 inline constexpr std::uint64_t kHighs = kOnes * 0x80;
 
+// The eight bytes at p.
 inline std::uint64_t load_word(const char* p) {
   std::uint64_t word = 0;
   if constexpr (std::endian::native == std::endian::little) {

@@ -205,9 +205,9 @@ std::size_t first_stop(std::string_view text, std::size_t pos) {
 
 // True when text holds no tab and no blank followed by a blank, which the
 // usual line tells at once. Each byte is tested together with its neighbour,
-// sixteen (or eight) at a time; the last block ends with the text and may look again at
-// bytes already seen, which cannot change the answer, so no byte is taken
-// alone but the last.
+// sixteen (or eight) at a time; the last block ends with the text and may
+// look again at bytes already seen, which cannot change the answer, so no
+// byte is taken alone but the last.
 bool holds_no_run(std::string_view text) {
   const char* p = text.data();
   const std::size_t n = text.size();
@@ -277,7 +277,7 @@ char* entab_into(std::string_view source, char* out, int width) {
   if (!run_at(0)) {
     if (holds_no_run(source)) return move_to(out, in, size);
     stop = skip_digits(source, 0);
-    if (!run_at(stop)) stop = first_stop(source, 0);
+    if (!run_at(stop)) stop = first_stop(source, stop);
   }
   if (stop < size && in[stop] == ' ') {
     // The first run: no tab stands before it, so its column is its position.
