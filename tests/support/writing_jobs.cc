@@ -25,7 +25,7 @@ const std::vector<WritingJob>& writing_jobs() {
     std::vector<WritingJob> made;
     for (const Job& job : jobs()) {
       std::string name(1, static_cast<char>(job.letter - 'A' + 'a'));
-      WritingJob row{name, {"/" + name}, std::string(job.report_title)};
+      WritingJob row{name, {"/" + name}, std::string(job.report_title), job.letter};
       // /i with both of its parameters, the X option included.
       if (job.letter == 'I') row.words.push_back("4,X");
       made.push_back(std::move(row));

@@ -14,6 +14,7 @@ struct WritingJob {
   std::string name;                // "a", "d", ..., also the test name
   std::vector<std::string> words;  // the option word, then parameter words
   std::string report_title;        // the job's; empty for the jobs that write a program
+  char letter = ' ';               // the job's option letter, upper case
 
   bool writes_report() const { return !report_title.empty(); }
   // The command line words: option, input, output, parameters.
