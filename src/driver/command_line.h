@@ -15,8 +15,8 @@ namespace tarvelin {
 // file names; parameter words may follow (see the job table).
 inline constexpr std::size_t kJobWords = 3;
 
-// True when text begins with prefix, the text's letters compared upper-cased;
-// the prefix must be given in upper case.
+// True when text begins with prefix, the text's letters compared upper-cased
+// and the prefix's as given: a lower-case letter in the prefix matches nothing.
 bool prefix_match(std::string_view text, std::string_view prefix);
 
 // The first letter of the (upper-cased) word that is a job's, wherever it

@@ -82,6 +82,8 @@ int run_program(const std::vector<std::string>& args, Environment& environment) 
     try {
       drive(run, args);
     } catch (const std::bad_alloc&) {
+      // The one place where running out of memory, anywhere in the run,
+      // becomes a message.
       run.abort("Out of memory.");
     }
   } catch (const RunEnded& ended) {

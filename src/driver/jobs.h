@@ -31,9 +31,11 @@ struct Job {
   // The name of the cross-reference a job writes; empty for a job that writes
   // a program.
   std::string_view report_title;
-  // Runs the job on the open input, the output open too when the job's
-  // output_opens says so; otherwise the job opens it itself when its turn
-  // comes.
+  // Runs the job on the open input; the job opens the output itself when its
+  // turn comes, unless output_opens is after_input. Returns with the output
+  // open.
+  // REQUIRES: job is this row; the input is open, the output open exactly
+  // when output_opens is after_input, and run.writes_report set from the row.
   void (*run)(Run& run, const Job& job);
 
   constexpr bool writes_report() const { return !report_title.empty(); }
