@@ -54,6 +54,7 @@ void label_xref_job(Run& run, const Job& job) {
 
 using enum OutputOpens;
 
+// Letter, parameter words, their reader, when the output opens, report title, run.
 constexpr std::array<Job, 9> kJobs = {{
     {'A', 0, nullptr, after_input, "", add_job},
     {'D', 0, nullptr, after_label_scan, "", delete_job},
