@@ -1,5 +1,6 @@
 #include "driver/command_line.h"
 
+#include "driver/jobs.h"
 #include "driver/text.h"
 
 namespace tarvelin {
@@ -13,26 +14,26 @@ bool prefix_match(std::string_view text, std::string_view prefix) {
 }
 
 char mode_letter(std::string_view word) {
-  std::size_t at = word.find_first_of(kModeLetters);
-  return at == std::string_view::npos ? ' ' : word[at];
+  for (char c : word) {
+    if (find_job(c) != nullptr) return c;
+  }
+  return ' ';
 }
 
 ArgumentCheck check_arguments(std::size_t count, char mode, std::string_view first) {
   if (count == 0) return ArgumentCheck::usage_only;
-  if (count <= 2) {
+  if (count < kJobWords) {
     return first == "?" || prefix_match(first, "HELP") ? ArgumentCheck::help
                                                        : ArgumentCheck::not_enough;
   }
-  if (count == 3) return ArgumentCheck::go_on;
-  if (count <= 5)
-    return mode == 'I' || mode == 'R' ? ArgumentCheck::go_on : ArgumentCheck::too_many;
-  if (count <= 8) return mode == 'R' ? ArgumentCheck::go_on : ArgumentCheck::too_many;
-  return ArgumentCheck::too_many;
+  const Job* job = find_job(mode);
+  std::size_t most = kJobWords + (job != nullptr ? job->parameter_words : 0);
+  return count <= most ? ArgumentCheck::go_on : ArgumentCheck::too_many;
 }
 
 std::string join_parameters(const std::vector<std::string>& upper_args) {
   std::string text;
-  for (std::size_t i = 4; i < upper_args.size(); ++i) text += upper_args[i];
+  for (std::size_t i = kJobWords + 1; i < upper_args.size(); ++i) text += upper_args[i];
   return text;
 }
 
@@ -53,19 +54,27 @@ std::int32_t field(std::string_view text, int commas) {
 }  // namespace
 
 RunParameters parse_parameters(char mode, std::string_view param_text) {
+  const Job* job = find_job(mode);
+  if (job == nullptr || job->read_parameters == nullptr) return RunParameters{};
+  return job->read_parameters(param_text);
+}
+
+RunParameters renumber_parameters(std::string_view param_text) {
   RunParameters p;
-  if (mode == 'R') {
-    p.new_start = static_cast<std::uint16_t>(field(param_text, 0));
-    p.old_start = static_cast<std::uint16_t>(field(param_text, 1));
-    p.increment = static_cast<std::uint16_t>(field(param_text, 2));
-  } else if (mode == 'I') {
-    if (!param_text.empty() && param_text[0] != ',') {
-      p.indent_spaces = static_cast<std::int16_t>(field(param_text, 0));
-    }
-    std::size_t comma = param_text.find(',');
-    p.x_option = comma != std::string_view::npos && comma + 1 < param_text.size() &&
-                 param_text[comma + 1] == 'X';
+  p.new_start = static_cast<std::uint16_t>(field(param_text, 0));
+  p.old_start = static_cast<std::uint16_t>(field(param_text, 1));
+  p.increment = static_cast<std::uint16_t>(field(param_text, 2));
+  return p;
+}
+
+RunParameters indent_parameters(std::string_view param_text) {
+  RunParameters p;
+  if (!param_text.empty() && param_text[0] != ',') {
+    p.indent_spaces = static_cast<std::int16_t>(field(param_text, 0));
   }
+  std::size_t comma = param_text.find(',');
+  p.x_option = comma != std::string_view::npos && comma + 1 < param_text.size() &&
+               param_text[comma + 1] == 'X';
   return p;
 }
 

@@ -11,13 +11,15 @@
 
 namespace tarvelin {
 
-inline constexpr std::string_view kModeLetters = "ADIKLRSVX";
+// The words a job needs after the program name: the option word and the two
+// file names; parameter words may follow (see the job table).
+inline constexpr std::size_t kJobWords = 3;
 
-// True when text begins with prefix, the text's letters compared upper-cased;
-// the prefix must be given in upper case.
+// True when text begins with prefix, the text's letters compared upper-cased
+// and the prefix's as given: a lower-case letter in the prefix matches nothing.
 bool prefix_match(std::string_view text, std::string_view prefix);
 
-// The first of the nine mode letters in the (upper-cased) word, wherever it
+// The first letter of the (upper-cased) word that is a job's, wherever it
 // stands; a blank when there is none.
 char mode_letter(std::string_view word);
 
@@ -29,13 +31,21 @@ enum class ArgumentCheck {
   too_many,
   go_on,
 };
+// Up to kJobWords plus the parameter words of the mode's job go on; with no
+// job for the mode only kJobWords do.
 ArgumentCheck check_arguments(std::size_t count, char mode, std::string_view first);
 
 // Arguments 4 onward joined with nothing between them.
 std::string join_parameters(const std::vector<std::string>& upper_args);
 
-// The /r or /i parameters from the joined parameter text; other modes keep the defaults.
+// The parameters of the mode's job from the joined parameter text; a job that
+// takes none, or no job, keeps the defaults.
 RunParameters parse_parameters(char mode, std::string_view param_text);
+
+// The /r parameters: new number, old number, increment, separated by commas.
+RunParameters renumber_parameters(std::string_view param_text);
+// The /i parameters: blanks per level, then a comma and X for the X option.
+RunParameters indent_parameters(std::string_view param_text);
 
 }  // namespace tarvelin
 

@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include <cassert>
 #include <new>
 
 #include "driver/command_line.h"
@@ -31,8 +32,8 @@ void drive(Run& run, const std::vector<std::string>& args) {
 
   std::size_t count = upper.empty() ? 0 : upper.size() - 1;
   std::string_view first = count >= 1 ? std::string_view(upper[1]) : std::string_view();
-  run.mode = mode_letter(first);
-  switch (check_arguments(count, run.mode, first)) {
+  char mode = mode_letter(first);
+  switch (check_arguments(count, mode, first)) {
     case ArgumentCheck::usage_only:
       show_usage(run);
       run.finish(0);
@@ -47,7 +48,7 @@ void drive(Run& run, const std::vector<std::string>& args) {
     case ArgumentCheck::go_on:
       break;
   }
-  run.parameters = parse_parameters(run.mode, param_text);
+  run.parameters = parse_parameters(mode, param_text);
 
   // Files are opened by their names as typed; the upper-cased names are shown.
   if (upper[2] == upper[3] || same_existing_file(args[2], args[3])) {
@@ -60,12 +61,15 @@ void drive(Run& run, const std::vector<std::string>& args) {
   run.output_path = args[3];
   run.open_input();
 
-  const Job* job = find_job(run.mode);
+  const Job* job = find_job(mode);
   if (job == nullptr) {
     show_usage(run);
     run.abort("Improper option selected on command line.");
   }
-  job->run(run);
+  run.writes_report = job->writes_report();
+  if (job->output_opens == OutputOpens::after_input) run.open_output();
+  job->run(run, *job);
+  assert(run.output_open());  // every job has opened it by its end
   run.complete();
 }
 
@@ -78,6 +82,8 @@ int run_program(const std::vector<std::string>& args, Environment& environment) 
     try {
       drive(run, args);
     } catch (const std::bad_alloc&) {
+      // The one place where running out of memory, anywhere in the run,
+      // becomes a message.
       run.abort("Out of memory.");
     }
   } catch (const RunEnded& ended) {

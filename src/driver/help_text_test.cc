@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "driver/jobs.h"
+
 namespace tarvelin {
 namespace {
 
@@ -165,8 +167,11 @@ TEST(HelpPages, FollowTheLayout) {
 TEST(HelpPages, NameTheProgramAndEveryJob) {
   std::string all;
   for (std::string_view page : kHelpPages) all.append(page);
-  for (std::string_view word : {"TARVELIN", "/a", "/d", "/i", "/k", "/l", "/r", "/s", "/v", "/x"}) {
+  EXPECT_NE(all.find("TARVELIN"), std::string::npos);
+  for (const Job& job : jobs()) {
+    std::string word = {'/', static_cast<char>(job.letter - 'A' + 'a')};
     EXPECT_NE(all.find(word), std::string::npos) << word;
+    EXPECT_NE(kUsageScreen.find(word), std::string::npos) << word << " in the usage screen";
   }
 }
 

@@ -1,5 +1,6 @@
 #include "driver/run.h"
 
+#include <cassert>
 #include <filesystem>
 
 #include "driver/elapsed.h"
@@ -8,8 +9,6 @@
 namespace tarvelin {
 
 namespace {
-
-bool writes_report(char mode) { return mode == 'K' || mode == 'L' || mode == 'V' || mode == 'X'; }
 
 std::string banner(const char* fmt, const ClockReading& t, const std::string& name) {
   return format(fmt, kProgramName.data(), kVersion.data(), kVersionDate.data(), t.month, t.day,
@@ -24,6 +23,7 @@ std::string Run::input_banner() const {
 }
 
 void Run::open_input() {
+  assert(input_ == nullptr);
   std::error_code ec;
   // Anything but a regular file (a folder, say) would pass for an empty program.
   if (std::filesystem::is_regular_file(input_path, ec)) input_ = InputFile::open(input_path);
@@ -49,20 +49,23 @@ void Run::read_binary_form() {
   input_->read_text_instead(std::move(listing.text));
 }
 
-void Run::open_output(char mode_letter) {
+void Run::open_output() {
+  assert(output_ == nullptr);
   output_ = OutputFile::create(output_path);
   if (output_ == nullptr) {
     console_.out(format("\a\nCan't open '%s' for output.", output_name.c_str()));
     abort("  The disk directory is probably full.\n");
   }
-  if (writes_report(mode_letter)) write_output(input_banner());
+  if (writes_report) write_output(input_banner());
 }
 
 void Run::write_output(std::string_view bytes) {
+  assert(output_ != nullptr);
   if (!output_->write(bytes)) output_failed(output_->error_text());
 }
 
 void Run::write_output(std::string_view first, std::string_view rest) {
+  assert(output_ != nullptr);
   if (!output_->write(first, rest)) output_failed(output_->error_text());
 }
 
@@ -92,16 +95,16 @@ void Run::wait_for_enter() {
 }
 
 void Run::complete() {
+  assert(output_ != nullptr);
   if (input_ != nullptr) input_->close();
   ClockReading end = environment_.now();
   std::string line = banner("\r\n%s (v%s %s) run %d/%d/%d %02d:%02d:%02d.  Output File:  %s\r\n",
                             end, output_name);
   console_.err(line);
-  bool report = writes_report(mode);
-  if (report) write_output(line);
+  if (writes_report) write_output(line);
   Elapsed e = elapsed_time(start_time, end);
   line = format("\tElapsed time for run was:  %02d:%02d:%02d\r\n", e.hours, e.minutes, e.seconds);
-  if (report) write_output(line);
+  if (writes_report) write_output(line);
   write_output("\x1a");
   if (!output_->close()) output_failed(output_->error_text());
   output_.reset();

@@ -3,6 +3,7 @@
 #ifndef TARVELIN_DRIVER_RUN_H_
 #define TARVELIN_DRIVER_RUN_H_
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,20 +46,30 @@ class Run {
   std::string input_name, output_name;
   std::string input_path, output_path;
   ClockReading start_time;
-  char mode = ' ';
   RunParameters parameters;
+  // The output is a cross-reference report: it begins with the input banner
+  // and ends with the end banner and the elapsed line. Set before the output
+  // is opened.
+  bool writes_report = false;
 
   // Opens the input and writes its banner to the error stream; aborts when the
   // input cannot be opened or is not a regular file.
+  // REQUIRES: the input is not open yet.
   void open_input();
-  // Creates the output; for K, L, V and X also writes the input banner into it.
+  // Creates the output; for a report also writes the input banner into it.
   // Aborts when the output cannot be created.
-  void open_output(char mode_letter);
-  InputFile& input() { return *input_; }
+  // REQUIRES: the output is not open yet.
+  void open_output();
+  // REQUIRES: open_input() has succeeded.
+  InputFile& input() {
+    assert(input_ != nullptr);
+    return *input_;
+  }
   bool output_open() const { return output_ != nullptr; }
 
   // Writes bytes to the output file. A failed write reports "Output file error"
   // with the system's reason and aborts with "Disk probably full - partial file saved.".
+  // REQUIRES (for every output routine below): the output is open.
   void write_output(std::string_view bytes);
   // Writes first and then rest as one piece of bytes.
   void write_output(std::string_view first, std::string_view rest);
@@ -66,11 +77,15 @@ class Run {
   // with commit_output; what is not committed is not written. Aborts as
   // write_output does when making the room fails.
   char* output_room(std::size_t size) {
+    assert(output_ != nullptr);
     char* room = output_->room(size);
     if (room == nullptr) output_failed(output_->error_text());
     return room;
   }
-  void commit_output(std::size_t size) { output_->commit(size); }
+  void commit_output(std::size_t size) {
+    assert(output_ != nullptr);
+    output_->commit(size);
+  }
 
   // Writes the abort lines to standard output and ends the run with status 1.
   [[noreturn]] void abort(std::string_view message);
@@ -85,6 +100,7 @@ class Run {
 
   // The end of a completed run: closes the files, writes the end lines and the
   // final Ctrl-Z. Aborts when the output cannot be completed.
+  // REQUIRES: the output is open.
   void complete();
   // Leaves the output as far as it was written (the abort path).
   void abandon_files();

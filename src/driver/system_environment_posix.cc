@@ -13,27 +13,6 @@ namespace tarvelin {
 
 namespace {
 
-// A standard stream closed when the program starts would hand its number to
-// the next file opened, and console text would then go into that file; such a
-// stream is pointed at /dev/null before anything else happens. A console that
-// goes away (a closed pipe) loses the console text, never the run: SIGPIPE
-// would end the run before its output file is complete. A write past the
-// file-size limit fails as a write to a full disk does, and is reported as
-// one, instead of SIGXFSZ ending the run without a word.
-[[maybe_unused]] const bool standard_streams_open = [] {
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    int null_fd = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    if (null_fd >= 0 && null_fd != fd) {
-      dup2(null_fd, fd);
-      ::close(null_fd);
-    }
-  }
-  return true;
-}();
-
 // The terminal settings to put back if a signal ends the run during a key read.
 struct termios saved_terminal;
 
@@ -54,6 +33,21 @@ int read_byte() {
 }
 
 }  // namespace
+
+void prepare_process() {
+  // SIGPIPE would end the run before its output file is complete; SIGXFSZ
+  // would end it without a word.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int null_fd = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (null_fd >= 0 && null_fd != fd) {
+      dup2(null_fd, fd);
+      ::close(null_fd);
+    }
+  }
+}
 
 ClockReading SystemEnvironment::now() {
   auto now = std::chrono::system_clock::now();

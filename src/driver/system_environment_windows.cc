@@ -37,6 +37,10 @@ int read_console_key() {
 
 }  // namespace
 
+// Windows neither sends a signal for a closed pipe or a file-size limit nor
+// hands a missing standard stream's number to the next file opened.
+void prepare_process() {}
+
 ClockReading SystemEnvironment::now() {
   SYSTEMTIME local{};
   GetLocalTime(&local);

@@ -3,8 +3,9 @@
 #define TARVELIN_LINES_LABEL_SET_H_
 
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <vector>
+#include <utility>
 
 namespace tarvelin {
 
@@ -21,13 +22,14 @@ class LabelSet {
   std::uint16_t bit_count() const { return bit_count_; }
 
  private:
-  explicit LabelSet(std::uint16_t bit_count);
+  LabelSet(std::uint16_t bit_count, std::unique_ptr<std::uint8_t[]> bits)
+      : bit_count_(bit_count), bits_(std::move(bits)) {}
   friend std::optional<LabelSet> label_set_create(std::uint16_t bit_count);
   friend std::uint16_t label_set_mark(std::uint16_t number, LabelSet& set, int on);
   friend std::uint16_t label_set_test(std::uint16_t number, const LabelSet& set);
 
   std::uint16_t bit_count_;
-  std::vector<std::uint8_t> bits_;
+  std::unique_ptr<std::uint8_t[]> bits_;
 };
 
 // A set for the numbers 0 to bit_count - 1, every bit clear; none when the

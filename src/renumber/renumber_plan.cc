@@ -1,8 +1,10 @@
 #include "renumber/renumber_plan.h"
 
+#include <cassert>
+#include <utility>
+
 #include "driver/line_pass.h"
 #include "driver/text.h"
-#include "renumber/renumber_rewrite.h"
 
 namespace tarvelin {
 
@@ -55,6 +57,12 @@ RenumberPlanner::Step RenumberPlanner::take_line(std::string_view line) {
   return Step::next_line;
 }
 
+TranslateTable RenumberPlanner::take_table() {
+  assert(failure_.kind == PlanFailure::Kind::none);
+  done_ = true;
+  return std::move(table_);
+}
+
 RenumberPlanner::Step RenumberPlanner::fail(PlanFailure::Kind kind, std::uint16_t number) {
   done_ = true;
   failure_ = {kind, last_line_, number, next_new_, new_start_};
@@ -84,7 +92,7 @@ void report_plan_failure(Console& console, const PlanFailure& failure) {
   }
 }
 
-void build_translate_table(Run& run, const RunParameters& parameters) {
+TranslateTable plan_renumbering(Run& run, const RunParameters& parameters) {
   RenumberPlanner planner(parameters.new_start, parameters.old_start, parameters.increment);
   // The Ctrl-Z line is handed to the planner, which counts it before it ends.
   LinePass pass{kHeading,
@@ -99,7 +107,7 @@ void build_translate_table(Run& run, const RunParameters& parameters) {
     }
     return step == RenumberPlanner::Step::next_line;
   });
-  renumber_lines(run, planner.table());
+  return planner.take_table();
 }
 
 }  // namespace tarvelin

@@ -44,6 +44,9 @@ class RenumberPlanner {
   Step take_line(std::string_view line);
 
   const TranslateTable& table() const { return table_; }
+  // Hands the table over; the planner takes no more lines after it.
+  // REQUIRES: no line has failed the plan.
+  TranslateTable take_table();
   const PlanFailure& failure() const { return failure_; }
 
  private:
@@ -66,10 +69,10 @@ class RenumberPlanner {
 // ending with a line end.
 void report_plan_failure(Console& console, const PlanFailure& failure);
 
-// The /r job: reads the whole input to check it and build the table, then
-// renumbers it into the output, which is created only when every check has
-// passed. A failed check reports itself and aborts with "Illegal function call".
-void build_translate_table(Run& run, const RunParameters& parameters);
+// Pass 1 of /r: reads the whole input to check its line numbers and returns
+// the table of their new numbers. A failed check reports itself and aborts
+// with "Illegal function call"; the output is not touched.
+TranslateTable plan_renumbering(Run& run, const RunParameters& parameters);
 
 }  // namespace tarvelin
 

@@ -137,9 +137,9 @@ void LineRenumberer::translate_list(std::uint32_t number, std::size_t digits_end
   }
 }
 
-void renumber_lines(Run& run, const TranslateTable& table) {
+void rewrite_renumbered(Run& run, const TranslateTable& table) {
   run.input().rewind();
-  run.open_output('R');
+  run.open_output();
   LinePass pass{kHeadingAfterPass, format("Reading %s, renumbering lines, and writing %s\n",
                                           run.input_name.c_str(), run.output_name.c_str())};
   LineRenumberer renumberer(table);

@@ -65,10 +65,12 @@ class LineRenumberer {
   std::size_t cursor_ = 0;  // into text_
 };
 
-// The rewrite pass: moves the input back to its start, creates the output,
-// and writes every line up to a Ctrl-Z line or the end of the input, with the
-// undefined-reference reports on standard output.
-void renumber_lines(Run& run, const TranslateTable& table);
+// Pass 2 of /r: moves the input back to its start, creates the output, and
+// writes every line up to a Ctrl-Z line or the end of the input with its new
+// number and its references translated, with the undefined-reference reports
+// on standard output.
+// REQUIRES: table is the one plan_renumbering returned for this input.
+void rewrite_renumbered(Run& run, const TranslateTable& table);
 
 }  // namespace tarvelin
 

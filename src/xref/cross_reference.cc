@@ -1,8 +1,6 @@
 #include "xref/cross_reference.h"
 
 #include <cassert>
-#include <new>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +24,16 @@ constexpr std::uint16_t kTokenCapacity = 42;
 bool is_keyword(std::string_view name) { return keyword_lookup(name) != nullptr; }
 bool is_no_keyword(std::string_view name) { return keyword_lookup(name) == nullptr; }
 
-// The names that the mode lists: keywords, variables or all (null).
-NameIndex::Wanted wanted_names(char mode) {
-  if (mode == 'K') return is_keyword;
-  if (mode == 'V') return is_no_keyword;
+// The test of the names listed; null for all.
+NameIndex::Wanted wanted_names(NamesListed listed) {
+  switch (listed) {
+    case NamesListed::keywords:
+      return is_keyword;
+    case NamesListed::variables:
+      return is_no_keyword;
+    case NamesListed::all:
+      break;
+  }
   return nullptr;
 }
 
@@ -84,60 +88,48 @@ void write_labels(Run& run, const LabelIndex& labels) {
   }
 }
 
-}  // namespace
-
-std::string_view report_title(char mode) {
-  switch (mode) {
-    case 'L':
-      return "Line Number Labels";
-    case 'V':
-      return "Variables";
-    case 'K':
-      return "Keywords";
-    default:
-      return "Keywords and Variables";
-  }
+// The heading and the progress line of the reading.
+void announce_reading(Run& run, std::string_view title) {
+  assert(!title.empty() && run.writes_report);
+  run.console().out(kHeading);
+  run.console().out("\n");
+  run.console().err(format("Reading %s and making %.*s crossref table.\n", run.input_name.c_str(),
+                           static_cast<int>(title.size()), title.data()));
 }
 
-void cross_reference(Run& run, char mode, const LabelSet* labels) {
-  assert(std::string_view("KVXL").find(mode) != std::string_view::npos);
-  assert(mode != 'L' || labels != nullptr);
-  std::string title(report_title(mode));
-  Console& console = run.console();
-  console.out(kHeading);
-  console.out("\n");
-  console.err(
-      format("Reading %s and making %s crossref table.\n", run.input_name.c_str(), title.c_str()));
+// Creates the output, the input banner first, and writes the header line.
+void open_report(Run& run, std::string_view title) {
+  int size = static_cast<int>(title.size());
+  run.console().out("\nEach * represents one line of cross-reference output file.\n");
+  run.console().err(format("Writing %.*s cross-reference file %s\n", size, title.data(),
+                           run.output_name.c_str()));
+  run.open_output();
+  run.write_output(
+      format("%.*s cross-referenced to physical line numbers.\r\n", size, title.data()));
+}
 
-  NameIndex names(wanted_names(mode));
-  std::optional<LabelIndex> label_index;  // its table is made for /l alone
-  try {
-    if (mode == 'L') {
-      label_index.emplace();
-      read_labels(run, *labels, *label_index);
-      label_index->finish();  // sorted now, so that running out of memory leaves no output file
-    } else {
-      char upper[kTokenCapacity + 1];
-      read_all(run, kNameRules, [&](std::string_view token, std::uint32_t line) {
-        for (std::size_t i = 0; i < token.size(); ++i) upper[i] = to_upper(token[i]);
-        names.add(std::string_view(upper, token.size()), line);
-      });
-      names.finish();
-    }
-  } catch (const std::bad_alloc&) {
-    run.abort("Out of memory.");
-  }
+}  // namespace
 
-  console.out("\nEach * represents one line of cross-reference output file.\n");
-  console.err(
-      format("Writing %s cross-reference file %s\n", title.c_str(), run.output_name.c_str()));
-  run.open_output(mode);
-  run.write_output(format("%s cross-referenced to physical line numbers.\r\n", title.c_str()));
-  if (mode == 'L') {
-    write_labels(run, *label_index);
-  } else {
-    write_names(run, names);
-  }
+void cross_reference_names(Run& run, std::string_view title, NamesListed listed) {
+  announce_reading(run, title);
+  NameIndex names(wanted_names(listed));
+  char upper[kTokenCapacity + 1];
+  read_all(run, kNameRules, [&](std::string_view token, std::uint32_t line) {
+    for (std::size_t i = 0; i < token.size(); ++i) upper[i] = to_upper(token[i]);
+    names.add(std::string_view(upper, token.size()), line);
+  });
+  names.finish();  // sorted now, so that running out of memory leaves no output file
+  open_report(run, title);
+  write_names(run, names);
+}
+
+void cross_reference_labels(Run& run, std::string_view title, const LabelSet& labels) {
+  announce_reading(run, title);
+  LabelIndex index;
+  read_labels(run, labels, index);
+  index.finish();  // likewise
+  open_report(run, title);
+  write_labels(run, index);
 }
 
 }  // namespace tarvelin

@@ -10,19 +10,26 @@
 
 namespace tarvelin {
 
-// The report's name: "Keywords" (K), "Variables" (V), "Line Number Labels"
-// (L), and "Keywords and Variables" for any other letter.
-std::string_view report_title(char mode);
+// The names that a names cross-reference lists.
+enum class NamesListed {
+  keywords,
+  variables,  // every name that is no keyword
+  all,
+};
 
-// Reads the whole input from where it stands and indexes it: keywords (K),
-// other names (V), every name (X), or the numbers that are members of labels
-// (L; labels is unused for the others). Only then creates the output through
-// run.open_output(mode), so an output that cannot be created aborts the run
-// after the input was read, and writes the header line and every entry in
-// ascending order. One star per physical line read, one per entry written.
-// Running out of memory aborts with "Out of memory.".
-// REQUIRES: mode is K, V, X or L; for L, labels is not null.
-void cross_reference(Run& run, char mode, const LabelSet* labels);
+// Reads the whole input from where it stands and indexes its names, those
+// asked for by listed. Only then creates the output through
+// run.open_output(), so an output that cannot be created aborts the run after
+// the input was read, and writes the header line with the report's title and
+// every entry in ascending order. One star per physical line read, one per
+// entry written. Running out of memory throws std::bad_alloc before the
+// output is created.
+// REQUIRES: title is not empty; run.writes_report is set.
+void cross_reference_names(Run& run, std::string_view title, NamesListed listed);
+
+// The same for the numbers that are members of labels.
+// REQUIRES: title is not empty; run.writes_report is set.
+void cross_reference_labels(Run& run, std::string_view title, const LabelSet& labels);
 
 }  // namespace tarvelin
 

@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 
 #include "driver/console.h"
+#include "driver/jobs.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/tool_runner.h"
 #include "tests/support/writing_jobs.h"
@@ -135,6 +137,14 @@ TEST_P(FileFaults, OutputInAMissingFolderAborts) {
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(ends_with(r.out, cant_open_output("NOSUCH/OUT.BAS"))) << r.out;
   EXPECT_EQ(r.err.find("All done."), std::string::npos);
+  // The output is created when the job's row says: at once, or only after a
+  // pass over the input, whose stars come before the failure.
+  std::size_t stars = static_cast<std::size_t>(std::count(r.err.begin(), r.err.end(), '*'));
+  if (find_job(job().letter)->output_opens == OutputOpens::after_input) {
+    EXPECT_EQ(stars, 0u) << r.err;
+  } else {
+    EXPECT_GT(stars, 0u) << r.err;
+  }
   EXPECT_EQ(dir.read("IN.BAS"), kSoundProgram);
   EXPECT_EQ(contents(dir.path()), std::set<std::string>{"IN.BAS"});
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "driver/jobs.h"
 #include "driver/tokenized_program.h"
 
 namespace tarvelin::testing {
@@ -18,7 +19,8 @@ JobVariant variant(std::vector<std::string> words) {
 LineEnds line_ends(char letter) { return letter == 'D' ? LineEnds::kept : LineEnds::crlf; }
 
 bool is_cross_reference(char letter) {
-  return letter == 'K' || letter == 'V' || letter == 'X' || letter == 'L';
+  const Job* job = find_job(letter);
+  return job != nullptr && job->writes_report();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "driver/console.h"
 #include "driver/elapsed.h"
-#include "xref/cross_reference.h"
+#include "driver/jobs.h"
 
 namespace tarvelin::testing {
 
@@ -246,9 +246,11 @@ std::string check_program_run(const RunRecord& run, std::string_view input, Line
 }
 
 std::string check_cross_reference_run(const RunRecord& run, std::string_view input) {
+  const Job* job = find_job(run.letter);
+  if (job == nullptr || !job->writes_report()) return "not the run of a cross-reference";
   std::string problem = check_common(run);
   if (!problem.empty() || run.status != 0) return problem;
-  std::string head = input_banner(run) + std::string(report_title(run.letter)) +
+  std::string head = input_banner(run) + std::string(job->report_title) +
                      " cross-referenced to physical line numbers.\r\n";
   std::string tail = end_lines(run) + kCtrlZByte;
   std::string_view report(run.output);

@@ -1,5 +1,7 @@
 #include "tests/support/writing_jobs.h"
 
+#include "driver/jobs.h"
+
 namespace tarvelin::testing {
 
 const std::string_view kSoundProgram =
@@ -19,18 +21,18 @@ std::vector<std::string> WritingJob::args(const std::string& input,
 }
 
 const std::vector<WritingJob>& writing_jobs() {
-  static const std::vector<WritingJob> jobs = {
-      {"a", {"/a"}, ""},
-      {"d", {"/d"}, ""},
-      {"s", {"/s"}, ""},
-      {"r", {"/r"}, ""},
-      {"i", {"/i", "4,X"}, ""},
-      {"k", {"/k"}, "Keywords"},
-      {"v", {"/v"}, "Variables"},
-      {"x", {"/x"}, "Keywords and Variables"},
-      {"l", {"/l"}, "Line Number Labels"},
-  };
-  return jobs;
+  static const std::vector<WritingJob> rows = [] {
+    std::vector<WritingJob> made;
+    for (const Job& job : jobs()) {
+      std::string name(1, static_cast<char>(job.letter - 'A' + 'a'));
+      WritingJob row{name, {"/" + name}, std::string(job.report_title), job.letter};
+      // /i with both of its parameters, the X option included.
+      if (job.letter == 'I') row.words.push_back("4,X");
+      made.push_back(std::move(row));
+    }
+    return made;
+  }();
+  return rows;
 }
 
 }  // namespace tarvelin::testing

@@ -1,5 +1,5 @@
-// The nine jobs as the fault tests run them: one row per option letter, with the
-// title of the report for the cross-reference jobs.
+// The nine jobs as the fault tests run them: one row for each job of the job
+// table, with the title of the report for the cross-reference jobs.
 #ifndef TARVELIN_TESTS_SUPPORT_WRITING_JOBS_H_
 #define TARVELIN_TESTS_SUPPORT_WRITING_JOBS_H_
 
@@ -13,7 +13,8 @@ namespace tarvelin::testing {
 struct WritingJob {
   std::string name;                // "a", "d", ..., also the test name
   std::vector<std::string> words;  // the option word, then parameter words
-  std::string report_title;        // empty for the jobs that write a program
+  std::string report_title;        // the job's; empty for the jobs that write a program
+  char letter = ' ';               // the job's option letter, upper case
 
   bool writes_report() const { return !report_title.empty(); }
   // The command line words: option, input, output, parameters.
