@@ -1,7 +1,7 @@
 #include "driver/command_line.h"
 
 #include "driver/jobs.h"
-#include "driver/text.h"
+#include "text/text.h"
 
 namespace tarvelin {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/run.h"
+#include "run/run.h"
 
 namespace tarvelin {
 

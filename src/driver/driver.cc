@@ -6,9 +6,9 @@
 #include "driver/command_line.h"
 #include "driver/help.h"
 #include "driver/jobs.h"
-#include "driver/platform.h"
-#include "driver/run.h"
-#include "driver/text.h"
+#include "run/platform.h"
+#include "run/run.h"
+#include "text/text.h"
 
 namespace tarvelin {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/environment.h"
+#include "run/environment.h"
 
 namespace tarvelin {
 

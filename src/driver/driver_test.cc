@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "driver/help_text.h"
-#include "driver/text.h"
+#include "text/text.h"
 #include "tests/support/expected_run.h"
 #include "tests/support/fake_environment.h"
 #include "tests/support/tool_runner.h"

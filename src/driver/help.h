@@ -2,7 +2,7 @@
 #ifndef TARVELIN_DRIVER_HELP_H_
 #define TARVELIN_DRIVER_HELP_H_
 
-#include "driver/run.h"
+#include "run/run.h"
 
 namespace tarvelin {
 

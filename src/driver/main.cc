@@ -1,7 +1,7 @@
 // The command-line entry: readies the process, builds the run from the
 // arguments and returns its status.
 #include "driver/driver.h"
-#include "driver/system_environment.h"
+#include "run/system_environment.h"
 
 int main(int argc, char** argv) {
   tarvelin::prepare_process();

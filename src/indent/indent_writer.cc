@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "driver/byte_search.h"
-#include "driver/line_pass.h"
-#include "driver/text.h"
-#include "driver/whitespace.h"
+#include "text/byte_search.h"
+#include "run/line_pass.h"
+#include "text/text.h"
+#include "text/whitespace.h"
 #include "indent/statement_classifier.h"
 
 namespace tarvelin {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/whitespace.h"
+#include "text/whitespace.h"
 
 namespace tarvelin {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "driver/byte_tricks.h"
-#include "driver/text.h"
+#include "text/byte_tricks.h"
+#include "text/text.h"
 
 namespace tarvelin {
 

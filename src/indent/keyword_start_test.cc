@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "driver/byte_search.h"
+#include "text/byte_search.h"
 
 namespace tarvelin {
 namespace {

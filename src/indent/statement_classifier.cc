@@ -5,8 +5,8 @@
 #include <cstring>
 #include <limits>
 
-#include "driver/byte_tricks.h"
-#include "driver/text.h"
+#include "text/byte_tricks.h"
+#include "text/text.h"
 #include "indent/keyword_start.h"
 
 namespace tarvelin {

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "driver/line_pass.h"
-#include "driver/text.h"
-#include "driver/whitespace.h"
+#include "run/line_pass.h"
+#include "text/text.h"
+#include "text/whitespace.h"
 
 namespace tarvelin {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/run.h"
-#include "driver/text.h"
+#include "run/run.h"
+#include "text/text.h"
 #include "lines/label_set.h"
 
 namespace tarvelin {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/text.h"
-#include "driver/whitespace.h"
+#include "text/text.h"
+#include "text/whitespace.h"
 
 namespace tarvelin {
 namespace {

@@ -1,7 +1,7 @@
 #include "lines/label_scan.h"
 
-#include "driver/line_pass.h"
-#include "driver/text.h"
+#include "run/line_pass.h"
+#include "text/text.h"
 #include "lines/reference_grammar.h"
 
 namespace tarvelin {

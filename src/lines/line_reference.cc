@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "driver/text.h"
+#include "text/text.h"
 
 namespace tarvelin {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/text.h"
+#include "text/text.h"
 
 namespace tarvelin {
 namespace {

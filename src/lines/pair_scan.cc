@@ -1,7 +1,7 @@
 #include "lines/pair_scan.h"
 
-#include "driver/byte_tricks.h"
-#include "driver/text.h"
+#include "text/byte_tricks.h"
+#include "text/text.h"
 
 namespace tarvelin {
 

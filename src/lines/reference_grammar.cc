@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "driver/byte_tricks.h"
-#include "driver/text.h"
+#include "text/byte_tricks.h"
+#include "text/text.h"
 
 namespace tarvelin {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "driver/line_pass.h"
-#include "driver/text.h"
-#include "driver/whitespace.h"
+#include "run/line_pass.h"
+#include "text/text.h"
+#include "text/whitespace.h"
 #include "lines/reference_grammar.h"
 #include "xref/keyword_table.h"
 

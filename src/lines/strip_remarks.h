@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/run.h"
-#include "driver/text.h"
+#include "run/run.h"
+#include "text/text.h"
 
 namespace tarvelin {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "driver/text.h"
-#include "driver/whitespace.h"
+#include "text/text.h"
+#include "text/whitespace.h"
 #include "lines/reference_grammar.h"
 #include "xref/keyword_table.h"
 

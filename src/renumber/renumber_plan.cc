@@ -3,8 +3,8 @@
 #include <cassert>
 #include <utility>
 
-#include "driver/line_pass.h"
-#include "driver/text.h"
+#include "run/line_pass.h"
+#include "text/text.h"
 
 namespace tarvelin {
 

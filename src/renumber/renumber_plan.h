@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "driver/console.h"
-#include "driver/run.h"
+#include "run/console.h"
+#include "run/run.h"
 #include "renumber/translate_table.h"
 
 namespace tarvelin {

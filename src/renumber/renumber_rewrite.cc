@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "driver/byte_search.h"
-#include "driver/console.h"
-#include "driver/line_pass.h"
-#include "driver/text.h"
-#include "driver/whitespace.h"
+#include "text/byte_search.h"
+#include "run/console.h"
+#include "run/line_pass.h"
+#include "text/text.h"
+#include "text/whitespace.h"
 #include "lines/line_reference.h"
 
 namespace tarvelin {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/input_file.h"
-#include "driver/line_pass.h"
-#include "driver/text.h"
+#include "run/input_file.h"
+#include "run/line_pass.h"
+#include "text/text.h"
 #include "xref/char_class.h"
 #include "xref/keyword_table.h"
 #include "xref/label_index.h"

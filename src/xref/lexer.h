@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/text.h"
+#include "text/text.h"
 #include "xref/char_class.h"
 
 namespace tarvelin {

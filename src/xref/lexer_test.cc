@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/input_file.h"
+#include "run/input_file.h"
 #include "tests/support/fake_environment.h"
 #include "tests/support/tool_runner.h"
 #include "xref/char_class.h"

@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstring>
 
-#include "driver/text.h"
+#include "text/text.h"
 
 namespace tarvelin {
 

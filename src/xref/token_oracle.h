@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/console.h"
+#include "run/console.h"
 #include "xref/char_class.h"
 #include "xref/lexer.h"
 

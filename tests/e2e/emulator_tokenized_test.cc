@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/tokenized_program.h"
+#include "run/tokenized_program.h"
 #include "tests/support/basic_emulator.h"
 #include "tests/support/tokenized_runs.h"
 #include "tests/support/tool_runner.h"

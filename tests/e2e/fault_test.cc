@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <set>
 
-#include "driver/console.h"
+#include "run/console.h"
 #include "driver/jobs.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/tool_runner.h"

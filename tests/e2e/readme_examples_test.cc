@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/whitespace.h"
+#include "text/whitespace.h"
 #include "tests/support/tool_runner.h"
 
 namespace tarvelin {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/environment.h"
+#include "run/environment.h"
 
 namespace tarvelin::testing {
 

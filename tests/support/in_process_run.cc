@@ -10,7 +10,7 @@
 
 #include "driver/command_line.h"
 #include "driver/driver.h"
-#include "driver/text.h"
+#include "text/text.h"
 #include "tests/support/fake_environment.h"
 
 namespace tarvelin::testing {

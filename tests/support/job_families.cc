@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "driver/jobs.h"
-#include "driver/tokenized_program.h"
+#include "run/tokenized_program.h"
 
 namespace tarvelin::testing {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "driver/command_line.h"
-#include "driver/text.h"
+#include "text/text.h"
 #include "tests/support/process_runner.h"
 
 namespace tarvelin::testing {

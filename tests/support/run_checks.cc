@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/elapsed.h"
+#include "run/console.h"
+#include "run/elapsed.h"
 #include "driver/jobs.h"
 
 namespace tarvelin::testing {

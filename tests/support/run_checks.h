@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/environment.h"
+#include "run/environment.h"
 
 namespace tarvelin::testing {
 

@@ -1,6 +1,6 @@
 #include "tests/support/tokenized_fuzz.h"
 
-#include "driver/tokenized_program.h"
+#include "run/tokenized_program.h"
 
 namespace tarvelin::testing {
 

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "driver/text.h"
+#include "text/text.h"
 
 extern char** environ;
 
