@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "driver/help_text.h"
-#include "text/text.h"
 #include "tests/support/expected_run.h"
 #include "tests/support/fake_environment.h"
 #include "tests/support/tool_runner.h"
+#include "text/text.h"
 
 namespace tarvelin {
 namespace {

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "text/byte_search.h"
+#include "indent/statement_classifier.h"
 #include "run/line_pass.h"
+#include "text/byte_search.h"
 #include "text/text.h"
 #include "text/whitespace.h"
-#include "indent/statement_classifier.h"
 
 namespace tarvelin {
 

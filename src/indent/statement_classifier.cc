@@ -5,9 +5,9 @@
 #include <cstring>
 #include <limits>
 
+#include "indent/keyword_start.h"
 #include "text/byte_tricks.h"
 #include "text/text.h"
-#include "indent/keyword_start.h"
 
 namespace tarvelin {
 

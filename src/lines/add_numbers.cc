@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "text/byte_search.h"
 #include "run/line_pass.h"
+#include "text/byte_search.h"
 #include "text/text.h"
 #include "text/whitespace.h"
 

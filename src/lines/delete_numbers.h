@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "lines/label_set.h"
 #include "run/run.h"
 #include "text/text.h"
-#include "lines/label_set.h"
 
 namespace tarvelin {
 

@@ -1,8 +1,8 @@
 #include "lines/label_scan.h"
 
+#include "lines/reference_grammar.h"
 #include "run/line_pass.h"
 #include "text/text.h"
-#include "lines/reference_grammar.h"
 
 namespace tarvelin {
 

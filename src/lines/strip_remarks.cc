@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "lines/reference_grammar.h"
 #include "run/line_pass.h"
 #include "text/text.h"
 #include "text/whitespace.h"
-#include "lines/reference_grammar.h"
 #include "xref/keyword_table.h"
 
 namespace tarvelin {

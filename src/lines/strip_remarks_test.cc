@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "lines/reference_grammar.h"
 #include "text/text.h"
 #include "text/whitespace.h"
-#include "lines/reference_grammar.h"
 #include "xref/keyword_table.h"
 
 namespace tarvelin {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "renumber/translate_table.h"
 #include "run/console.h"
 #include "run/run.h"
-#include "renumber/translate_table.h"
 
 namespace tarvelin {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "text/byte_search.h"
+#include "lines/line_reference.h"
 #include "run/console.h"
 #include "run/line_pass.h"
+#include "text/byte_search.h"
 #include "text/text.h"
 #include "text/whitespace.h"
-#include "lines/line_reference.h"
 
 namespace tarvelin {
 

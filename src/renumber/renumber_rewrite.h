@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "run/run.h"
 #include "renumber/translate_table.h"
+#include "run/run.h"
 
 namespace tarvelin {
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "run/run.h"
 #include "lines/label_set.h"
+#include "run/run.h"
 
 namespace tarvelin {
 

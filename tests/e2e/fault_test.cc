@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <set>
 
-#include "run/console.h"
 #include "driver/jobs.h"
+#include "run/console.h"
 #include "tests/support/process_runner.h"
 #include "tests/support/tool_runner.h"
 #include "tests/support/writing_jobs.h"

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "text/whitespace.h"
 #include "tests/support/tool_runner.h"
+#include "text/whitespace.h"
 
 namespace tarvelin {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "driver/command_line.h"
 #include "driver/driver.h"
-#include "text/text.h"
 #include "tests/support/fake_environment.h"
+#include "text/text.h"
 
 namespace tarvelin::testing {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "driver/command_line.h"
-#include "text/text.h"
 #include "tests/support/process_runner.h"
+#include "text/text.h"
 
 namespace tarvelin::testing {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "driver/jobs.h"
 #include "run/console.h"
 #include "run/elapsed.h"
-#include "driver/jobs.h"
 
 namespace tarvelin::testing {
 
