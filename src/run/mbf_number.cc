@@ -126,16 +126,36 @@ bool at_least_power(std::uint64_t mantissa, int exponent, int j) {
   return value.at_least(power);
 }
 
-// The digits of a precision: its mantissa bits, its digits, its letters.
+// The digits of a precision: its mantissa bits, its digits, its letters, and
+// how a number too large for its digits is brought down. With a `tenth`, it is
+// multiplied once per surplus digit by that tenth (`tenth` times two to
+// `tenth_exponent`: 0.1 cut short to the mantissa and a guard byte), each
+// product cut short to `step_bits` bits; without one, it is divided by the
+// power of ten.
 struct Precision {
   int bits;
   int digits;
   char exponent_letter;
   char suffix;
+  std::uint64_t tenth;
+  int tenth_exponent;
+  int step_bits;
 };
 
-constexpr Precision kSingle{24, 7, 'E', '!'};
-constexpr Precision kDouble{56, 16, 'D', '#'};
+constexpr Precision kSingle{24, 7, 'E', '!', 0, 0, 0};
+constexpr Precision kDouble{56, 16, 'D', '#', 0xCCCCCCCCCCCCCCCC, -67, 67};
+
+// The top `bits` bits (at most 67) of v times `factor`, cut short: v holds
+// exactly `bits` bits and `exponent` grows by the bits dropped.
+u128 times_truncated(u128 v, std::uint64_t factor, int bits, int& exponent) {
+  const u128 low = static_cast<u128>(static_cast<std::uint64_t>(v)) * factor;
+  const u128 high = static_cast<u128>(static_cast<std::uint64_t>(v >> 64)) * factor;
+  const u128 upper = high + (low >> 64);  // the product over 2^64
+  const int shift = bit_length(upper) + 64 - bits;
+  exponent += shift;
+  if (shift >= 64) return upper >> (shift - 64);
+  return upper << (64 - shift) | static_cast<std::uint64_t>(low) >> shift;
+}
 
 void append_mbf(std::string& out, std::string_view bytes, const Precision& p) {
   const std::size_t size = bytes.size();
@@ -166,11 +186,22 @@ void append_mbf(std::string& out, std::string_view bytes, const Precision& p) {
 
   // Scaled to p.digits digits before the point, in the number's own precision.
   const int k = p.digits - e;
+  Binary scaled{};
   const Binary& power = kPowersOfTen[static_cast<std::size_t>(k < 0 ? -k : k)];
-  Binary scaled =
-      k >= 0 ? round_to_bits(u128{mantissa} * power.mantissa, exponent + power.exponent, p.bits)
-             : round_to_bits((u128{mantissa} << 70) / power.mantissa,
-                             exponent - 70 - power.exponent, p.bits);
+  if (k >= 0) {
+    scaled = round_to_bits(u128{mantissa} * power.mantissa, exponent + power.exponent, p.bits);
+  } else if (p.tenth == 0) {
+    scaled = round_to_bits((u128{mantissa} << 70) / power.mantissa, exponent - 70 - power.exponent,
+                           p.bits);
+  } else {
+    int step_exponent = exponent - (p.step_bits - p.bits);
+    u128 stepped = u128{mantissa} << (p.step_bits - p.bits);
+    for (int i = 0; i < -k; ++i) {
+      stepped = times_truncated(stepped, p.tenth, p.step_bits, step_exponent);
+      step_exponent += p.tenth_exponent;
+    }
+    scaled = round_to_bits(stepped, step_exponent, p.bits);
+  }
   std::uint64_t digits = 0;
   if (scaled.exponent >= 0) {
     digits = scaled.mantissa << scaled.exponent;

@@ -16,7 +16,9 @@ namespace tarvelin {
 void append_mbf_single(std::string& out, std::string_view bytes);
 
 // The same for a double-precision number: 8 bytes, sixteen digits, "D" for
-// the exponent, and "#" after every number written without one.
+// the exponent, and "#" after every number written without one. A number
+// with more than sixteen digits before the point is brought down instead by
+// a tenth cut short to 64 bits, once per surplus digit, each product cut short.
 void append_mbf_double(std::string& out, std::string_view bytes);
 
 }  // namespace tarvelin

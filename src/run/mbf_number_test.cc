@@ -60,6 +60,15 @@ TEST(MbfNumber, ListsAsTheInterpreterDoes) {
       {"single -.015441...", "0000fd7a", false, "-.0154419"},
       {"double -9.734657238029379...D+34", "a6c0dbdd73fc95f5", true, "-9.73465723802938D+34"},
       {"double -9.574179711395091...D-16", "8c7cf2127dfa894f", true, "-9.574179711395092D-16"},
+      // A double too large for sixteen digits is brought down by a tenth cut
+      // short to 64 bits, once per digit, and so comes out a hair low.
+      {"double -7.051069902374781...D+25", "e2d0ed9ce24ce9d6", true, "-7.051069902374781D+25"},
+      {"double 1.047290447394846...D+29", "61d6b8edea3229e1", true, "1.047290447394846D+29"},
+      {"double -9.842791916213787...D+32", "fd229862661dc2ee", true, "-9.842791916213787D+32"},
+      {"double -2.743929310819679...D+22", "c294c9fe95efb9cb", true, "-2.743929310819679D+22"},
+      {"double 5.44117005002738...D+36", "c75a89a9ccfd02fb", true, "5.44117005002738D+36"},
+      {"double -4.420389364286219...D+20", "ebfb45352eb4bfc5", true, "-4.420389364286219D+20"},
+      {"double -9.137967357816133...D+18", "ae7d37cb29a1fdbf", true, "-9.137967357816133D+18"},
   };
   for (const Row& row : rows) {
     std::string bytes = from_hex(row.hex);
