@@ -3,6 +3,7 @@
 // byte, and /r, /d and /i give the same from both.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -84,6 +85,33 @@ TEST(TokenizedInEmulator, GeneratedProgramsListAsTheirTextSaves) {
     expect_same_from_both_saves(dir, name, "generated program " + name, i % job_step == 0);
     if (::testing::Test::HasFailure()) break;  // one program's report is enough
   }
+}
+
+// Double-precision numbers too large for sixteen digits, each alone on a line
+// of a tokenized program: the digits of the listing are the interpreter's.
+TEST(TokenizedInEmulator, LargeDoublesListAsTheirTextSaves) {
+  TARVELIN_REQUIRE_EMULATOR();
+  constexpr int kNumbers = 2000;
+  std::string program = "\xFF";
+  unsigned address = 0x126E;  // where the interpreter keeps a program's first line
+  std::uint64_t state = 20261225;
+  for (int line = 1; line <= kNumbers; ++line) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    std::string body{static_cast<char>(line & 0xFF), static_cast<char>(line >> 8), '\x91', ' ',
+                     '\x1F'};
+    for (int i = 0; i < 7; ++i) body += static_cast<char>(state >> (8 * i + 8));
+    body += static_cast<char>(184 + (state >> 58));  // 2^56 and up: past sixteen digits
+    body += '\0';
+    address += static_cast<unsigned>(body.size()) + 2;
+    program += static_cast<char>(address & 0xFF);
+    program += static_cast<char>(address >> 8);
+    program += body;
+  }
+  program += std::string("\0\0\x1A", 3);
+  ScratchDir dir;
+  dir.write("D.BAS", program);
+  save_both_ways(dir.path(), {"D"});
+  expect_same_from_both_saves(dir, "D", "large doubles", false);
 }
 
 }  // namespace
