@@ -127,11 +127,12 @@ bool at_least_power(std::uint64_t mantissa, int exponent, int j) {
 }
 
 // The digits of a precision: its mantissa bits, its digits, its letters, and
-// how a number too large for its digits is brought down. With a `tenth`, it is
-// multiplied once per surplus digit by that tenth (`tenth` times two to
-// `tenth_exponent`: 0.1 cut short to the mantissa and a guard byte), each
-// product cut short to `step_bits` bits; without one, it is divided by the
-// power of ten.
+// how a number too large for its digits is brought down. It is multiplied once
+// per surplus digit by a tenth (`tenth` times two to `tenth_exponent`: 0.1 cut
+// short), each product held in `step_bits` bits. With `fixed_cut`, a product
+// keeps only the bits down to the last place of the number it came from
+// (those bits shifted up when the top one is clear); without it, the product
+// keeps its top `step_bits` bits.
 struct Precision {
   int bits;
   int digits;
@@ -140,10 +141,11 @@ struct Precision {
   std::uint64_t tenth;
   int tenth_exponent;
   int step_bits;
+  bool fixed_cut;
 };
 
-constexpr Precision kSingle{24, 7, 'E', '!', 0, 0, 0};
-constexpr Precision kDouble{56, 16, 'D', '#', 0xCCCCCCCCCCCCCCCC, -67, 67};
+constexpr Precision kSingle{24, 7, 'E', '!', 0xCCCCCCCCCC, -43, 32, true};
+constexpr Precision kDouble{56, 16, 'D', '#', 0xCCCCCCCCCCCCCCCC, -67, 67, false};
 
 // The top `bits` bits (at most 67) of v times `factor`, cut short: v holds
 // exactly `bits` bits and `exponent` grows by the bits dropped.
@@ -155,6 +157,16 @@ u128 times_truncated(u128 v, std::uint64_t factor, int bits, int& exponent) {
   exponent += shift;
   if (shift >= 64) return upper >> (shift - 64);
   return upper << (64 - shift) | static_cast<std::uint64_t>(low) >> shift;
+}
+
+// v times `factor` (a fraction of `factor_bits` bits, below one), cut short at
+// the last place of v and shifted back up to v's `bits` bits (at most 64);
+// `exponent` shrinks by the shift.
+u128 times_fixed(u128 v, std::uint64_t factor, int factor_bits, int bits, int& exponent) {
+  u128 product = (v * factor) >> factor_bits;
+  const int shift = bits - bit_length(product);
+  exponent -= shift;
+  return product << shift;
 }
 
 void append_mbf(std::string& out, std::string_view bytes, const Precision& p) {
@@ -190,15 +202,18 @@ void append_mbf(std::string& out, std::string_view bytes, const Precision& p) {
   const Binary& power = kPowersOfTen[static_cast<std::size_t>(k < 0 ? -k : k)];
   if (k >= 0) {
     scaled = round_to_bits(u128{mantissa} * power.mantissa, exponent + power.exponent, p.bits);
-  } else if (p.tenth == 0) {
-    scaled = round_to_bits((u128{mantissa} << 70) / power.mantissa, exponent - 70 - power.exponent,
-                           p.bits);
   } else {
     int step_exponent = exponent - (p.step_bits - p.bits);
     u128 stepped = u128{mantissa} << (p.step_bits - p.bits);
+    const int tenth_bits = bit_length(p.tenth);
     for (int i = 0; i < -k; ++i) {
-      stepped = times_truncated(stepped, p.tenth, p.step_bits, step_exponent);
-      step_exponent += p.tenth_exponent;
+      if (p.fixed_cut) {
+        stepped = times_fixed(stepped, p.tenth, tenth_bits, p.step_bits, step_exponent);
+        step_exponent += p.tenth_exponent + tenth_bits;
+      } else {
+        stepped = times_truncated(stepped, p.tenth, p.step_bits, step_exponent);
+        step_exponent += p.tenth_exponent;
+      }
     }
     scaled = round_to_bits(stepped, step_exponent, p.bits);
   }

@@ -69,6 +69,13 @@ TEST(MbfNumber, ListsAsTheInterpreterDoes) {
       {"double 5.44117005002738...D+36", "c75a89a9ccfd02fb", true, "5.44117005002738D+36"},
       {"double -4.420389364286219...D+20", "ebfb45352eb4bfc5", true, "-4.420389364286219D+20"},
       {"double -9.137967357816133...D+18", "ae7d37cb29a1fdbf", true, "-9.137967357816133D+18"},
+      // A single too large for seven digits is brought down by a tenth, once per
+      // digit, each product cut at the last place of the number it came from,
+      // and so comes out a hair low.
+      {"single 8.879125539...E+26", "b39d37da", false, "8.879125E+26"},
+      {"single 5.962310269...E+19", "f4db4ec2", false, "5.96231E+19"},
+      {"single -8.199360314...E+37", "93bdf6fe", false, "-8.19936E+37"},
+      {"single -3.902629396...E+29", "3ea09de3", false, "-3.902629E+29"},
   };
   for (const Row& row : rows) {
     std::string bytes = from_hex(row.hex);
