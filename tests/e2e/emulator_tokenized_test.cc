@@ -114,5 +114,30 @@ TEST(TokenizedInEmulator, LargeDoublesListAsTheirTextSaves) {
   expect_same_from_both_saves(dir, "D", "large doubles", false);
 }
 
+TEST(TokenizedInEmulator, LargeSinglesListAsTheirTextSaves) {
+  TARVELIN_REQUIRE_EMULATOR();
+  constexpr int kNumbers = 2000;
+  std::string program = "\xFF";
+  unsigned address = 0x126E;  // where the interpreter keeps a program's first line
+  std::uint64_t state = 20261226;
+  for (int line = 1; line <= kNumbers; ++line) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    std::string body{static_cast<char>(line & 0xFF), static_cast<char>(line >> 8), '\x91', ' ',
+                     '\x1D'};
+    for (int i = 0; i < 3; ++i) body += static_cast<char>(state >> (8 * i + 8));
+    body += static_cast<char>(153 + (state >> 40) % 103);  // 2^24 and up: past seven digits
+    body += '\0';
+    address += static_cast<unsigned>(body.size()) + 2;
+    program += static_cast<char>(address & 0xFF);
+    program += static_cast<char>(address >> 8);
+    program += body;
+  }
+  program += std::string("\0\0\x1A", 3);
+  ScratchDir dir;
+  dir.write("S.BAS", program);
+  save_both_ways(dir.path(), {"S"});
+  expect_same_from_both_saves(dir, "S", "large singles", false);
+}
+
 }  // namespace
 }  // namespace tarvelin::testing
