@@ -87,20 +87,21 @@ TEST(TokenizedInEmulator, GeneratedProgramsListAsTheirTextSaves) {
   }
 }
 
-// Double-precision numbers too large for sixteen digits, each alone on a line
-// of a tokenized program: the digits of the listing are the interpreter's.
-TEST(TokenizedInEmulator, LargeDoublesListAsTheirTextSaves) {
-  TARVELIN_REQUIRE_EMULATOR();
+// A tokenized program of count lines, each PRINT and one seeded random number
+// of the given token (0x1D single, 0x1F double) whose mantissa bytes are
+// random and whose exponent byte exponent() draws from the same state.
+std::string program_of_random_numbers(char token, int mantissa_bytes, std::uint64_t seed,
+                                      unsigned (*exponent)(std::uint64_t state)) {
   constexpr int kNumbers = 2000;
   std::string program = "\xFF";
   unsigned address = 0x126E;  // where the interpreter keeps a program's first line
-  std::uint64_t state = 20261225;
+  std::uint64_t state = seed;
   for (int line = 1; line <= kNumbers; ++line) {
     state = state * 6364136223846793005u + 1442695040888963407u;
     std::string body{static_cast<char>(line & 0xFF), static_cast<char>(line >> 8), '\x91', ' ',
-                     '\x1F'};
-    for (int i = 0; i < 7; ++i) body += static_cast<char>(state >> (8 * i + 8));
-    body += static_cast<char>(184 + (state >> 58));  // 2^56 and up: past sixteen digits
+                     token};
+    for (int i = 0; i < mantissa_bytes; ++i) body += static_cast<char>(state >> (8 * i + 8));
+    body += static_cast<char>(exponent(state));
     body += '\0';
     address += static_cast<unsigned>(body.size()) + 2;
     program += static_cast<char>(address & 0xFF);
@@ -108,35 +109,37 @@ TEST(TokenizedInEmulator, LargeDoublesListAsTheirTextSaves) {
     program += body;
   }
   program += std::string("\0\0\x1A", 3);
-  ScratchDir dir;
-  dir.write("D.BAS", program);
-  save_both_ways(dir.path(), {"D"});
-  expect_same_from_both_saves(dir, "D", "large doubles", false);
+  return program;
 }
 
-TEST(TokenizedInEmulator, LargeSinglesListAsTheirTextSaves) {
+// Numbers too large for their digits (seven for a single, sixteen for a
+// double), each alone on a line of a tokenized program: the digits of the
+// listing are the interpreter's.
+TEST(TokenizedInEmulator, LargeNumbersListAsTheirTextSaves) {
   TARVELIN_REQUIRE_EMULATOR();
-  constexpr int kNumbers = 2000;
-  std::string program = "\xFF";
-  unsigned address = 0x126E;  // where the interpreter keeps a program's first line
-  std::uint64_t state = 20261226;
-  for (int line = 1; line <= kNumbers; ++line) {
-    state = state * 6364136223846793005u + 1442695040888963407u;
-    std::string body{static_cast<char>(line & 0xFF), static_cast<char>(line >> 8), '\x91', ' ',
-                     '\x1D'};
-    for (int i = 0; i < 3; ++i) body += static_cast<char>(state >> (8 * i + 8));
-    body += static_cast<char>(153 + (state >> 40) % 103);  // 2^24 and up: past seven digits
-    body += '\0';
-    address += static_cast<unsigned>(body.size()) + 2;
-    program += static_cast<char>(address & 0xFF);
-    program += static_cast<char>(address >> 8);
-    program += body;
+  struct Row {
+    const char* name;
+    const char* file;
+    char token;
+    int mantissa_bytes;
+    std::uint64_t seed;
+    unsigned (*exponent)(std::uint64_t state);
+  };
+  const Row rows[] = {
+      // 2^56 and up: past sixteen digits
+      {"large doubles", "D", '\x1F', 7, 20261225,
+       [](std::uint64_t state) { return static_cast<unsigned>(184 + (state >> 58)); }},
+      // 2^24 and up: past seven digits
+      {"large singles", "S", '\x1D', 3, 20261226,
+       [](std::uint64_t state) { return static_cast<unsigned>(153 + (state >> 40) % 103); }},
+  };
+  for (const Row& row : rows) {
+    ScratchDir dir;
+    dir.write(std::string(row.file) + ".BAS",
+              program_of_random_numbers(row.token, row.mantissa_bytes, row.seed, row.exponent));
+    save_both_ways(dir.path(), {row.file});
+    expect_same_from_both_saves(dir, row.file, row.name, false);
   }
-  program += std::string("\0\0\x1A", 3);
-  ScratchDir dir;
-  dir.write("S.BAS", program);
-  save_both_ways(dir.path(), {"S"});
-  expect_same_from_both_saves(dir, "S", "large singles", false);
 }
 
 }  // namespace
